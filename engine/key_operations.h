@@ -1,0 +1,35 @@
+#pragma once
+// The key operations, one function per key (or per family of keys sharing one
+// rule). press() in keys.cpp dispatches to them; each may throw StepFailure.
+
+#include "calc_state.h"
+#include "messages.h"
+
+namespace calc {
+
+// Entry keys (entry_keys.cpp)
+void Op_valueTest(CalcState& s);
+void DigitKey(CalcState& s, char16_t digit);  // "1" to "9"
+void ZeroKey(CalcState& s);
+void PointKey(CalcState& s);
+void BackSpaceKey(CalcState& s);
+void SignKey(CalcState& s);
+void CelKey(CalcState& s);
+
+// Operator keys (operator_keys.cpp)
+void AddKey(CalcState& s, Messages& m);
+void SubtractKey(CalcState& s, Messages& m);
+void MultiplyKey(CalcState& s, Messages& m);
+void DivideKey(CalcState& s, Messages& m);
+void PowerKey(CalcState& s, Messages& m);
+void SqrKey(CalcState& s, Messages& m);
+
+// Equals key (equals_key.cpp)
+void EqualsKey(CalcState& s, Messages& m);
+
+// Function keys (function_keys.cpp): each computes on LeadingNumber(Display) and
+// writes Display only.
+enum class Function { Sin, Cos, Tan, Arc, Log, Exp, Int, Abs, Rond, Hex, Oct, CDec };
+void FunctionKey(CalcState& s, Function f);
+
+}  // namespace calc
