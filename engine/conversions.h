@@ -30,7 +30,8 @@ Currency DoubleToCurrency(double value);
 double CurrencyToDouble(Currency value);
 
 // At most 15 significant digits, no trailing zeros, "0" for any zero; plain digits
-// from 1E-05 up to 1E+15, exponent form ("1E+16", "1.5E-07") beyond.
+// for magnitudes from 0.0001 to below 1E+15, exponent form ("1E+16", "1.5E-07")
+// beyond.
 std::u16string DoubleToText(double value);
 // Exact, at most four fraction digits, no trailing zeros.
 std::u16string CurrencyToText(Currency value);

@@ -1,0 +1,304 @@
+#include "conversions.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <system_error>
+
+#include "rounding.h"
+#include "step_failure.h"
+
+namespace calc {
+
+namespace {
+
+constexpr bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// Length of the number at the start of the text (0 when there is none).
+std::size_t NumberPrefixLength(std::u16string_view text) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    if (i < n && text[i] == u'-') ++i;
+    std::size_t digits = 0;
+    bool point = false;
+    for (; i < n; ++i) {
+        if (IsDigit(text[i])) {
+            ++digits;
+        } else if (text[i] == u'.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) return 0;
+    if (i < n && (text[i] == u'E' || text[i] == u'e')) {
+        std::size_t j = i + 1;
+        if (j < n && (text[j] == u'+' || text[j] == u'-')) ++j;
+        std::size_t exponentEnd = j;
+        while (exponentEnd < n && IsDigit(text[exponentEnd])) ++exponentEnd;
+        if (exponentEnd > j) i = exponentEnd;
+    }
+    return i;
+}
+
+// The parts of a text that has the number syntax, read without rounding.
+struct DecimalParts {
+    bool negative = false;
+    std::u16string_view digits;  // all mantissa digits and at most one '.'
+    std::int64_t exponent = 0;   // saturated far beyond any range
+};
+
+DecimalParts SplitNumber(std::u16string_view number) {
+    DecimalParts parts;
+    std::size_t i = 0;
+    if (number[i] == u'-') {
+        parts.negative = true;
+        ++i;
+    }
+    std::size_t mantissaEnd = i;
+    while (mantissaEnd < number.size() && number[mantissaEnd] != u'E' && number[mantissaEnd] != u'e') ++mantissaEnd;
+    parts.digits = number.substr(i, mantissaEnd - i);
+    if (mantissaEnd < number.size()) {
+        std::size_t j = mantissaEnd + 1;
+        bool negativeExponent = false;
+        if (number[j] == u'+' || number[j] == u'-') negativeExponent = number[j++] == u'-';
+        constexpr std::int64_t kSaturated = std::int64_t{1} << 40;
+        for (; j < number.size(); ++j) {
+            if (parts.exponent < kSaturated) parts.exponent = parts.exponent * 10 + (number[j] - u'0');
+        }
+        if (negativeExponent) parts.exponent = -parts.exponent;
+    }
+    return parts;
+}
+
+// Decimal position of the leading non-zero digit (0 for 1.x, -1 for 0.1x); only
+// needed to tell an overflow from an underflow.
+std::int64_t LeadingDigitPosition(const DecimalParts& parts) {
+    const std::u16string_view digits = parts.digits;
+    const std::size_t point = std::min(digits.find(u'.'), digits.size());
+    const std::size_t first = digits.find_first_not_of(u"0.");
+    if (first == std::u16string_view::npos) return std::numeric_limits<std::int64_t>::min();  // all zeros
+    const auto distance = static_cast<std::int64_t>(first < point ? point - first - 1 : 0) -
+                          static_cast<std::int64_t>(first > point ? first - point : 0);
+    return distance + parts.exponent;
+}
+
+// The nearest double to a text that has the number syntax.
+double ParseNumber(std::u16string_view number) {
+    std::array<char, 64> small;
+    std::string large;
+    char* chars = small.data();
+    if (number.size() > small.size()) {
+        large.resize(number.size());
+        chars = large.data();
+    }
+    for (std::size_t i = 0; i < number.size(); ++i) chars[i] = static_cast<char>(number[i]);
+
+    double value = 0;
+    auto [end, error] = std::from_chars(chars, chars + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        DecimalParts parts = SplitNumber(number);
+        if (LeadingDigitPosition(parts) >= 0) fail();  // beyond the largest double
+        return parts.negative ? -0.0 : 0.0;             // too small: rounds to zero
+    }
+    if (error != std::errc{} || end != chars + number.size()) fail();
+    return value;
+}
+
+std::u16string Widen(std::string_view chars) { return std::u16string(chars.begin(), chars.end()); }
+
+}  // namespace
+
+double LeadingNumber(std::u16string_view text) {
+    std::size_t length = NumberPrefixLength(text);
+    return length == 0 ? 0.0 : ParseNumber(text.substr(0, length));
+}
+
+double TextToDouble(std::u16string_view text) {
+    if (text.empty() || NumberPrefixLength(text) != text.size()) fail();
+    return ParseNumber(text);
+}
+
+Currency TextToCurrency(std::u16string_view text) {
+    if (text.empty() || NumberPrefixLength(text) != text.size()) fail();
+    DecimalParts parts = SplitNumber(text);
+
+    // The significant digits, and where the point falls relative to the units of
+    // a tick (the fourth fraction digit). Past the rounding position only the next
+    // digit and whether any later one is non-zero matter, so a few are kept.
+    constexpr std::int64_t kKept = 21;
+    std::array<std::uint8_t, kKept> kept{};
+    bool nonZeroBeyondKept = false;
+    std::int64_t count = 0;
+    std::int64_t shift = parts.exponent + 4;
+    bool seenPoint = false;
+    for (char16_t c : parts.digits) {
+        if (c == u'.') {
+            seenPoint = true;
+            continue;
+        }
+        if (seenPoint) --shift;
+        if (count == 0 && c == u'0') continue;
+        if (count < kKept) {
+            kept[count] = static_cast<std::uint8_t>(c - u'0');
+        } else if (c != u'0') {
+            nonZeroBeyondKept = true;
+        }
+        ++count;
+    }
+
+    // Ticks = digits x 10^shift, rounded to a whole number.
+    const std::int64_t whole = count + shift;  // digits before the rounding position
+    if (whole > 19) fail();                    // at least 10^19 ticks
+    using Wide = unsigned __int128;
+    Wide ticks = 0;
+    for (std::int64_t i = 0; i < whole; ++i) ticks = ticks * 10 + (i < count ? kept[i] : 0);
+    if (whole >= 0 && whole < count) {
+        const int next = kept[whole];
+        bool roundUp = next > 5;
+        if (next == 5) {
+            bool beyondHalf = nonZeroBeyondKept;
+            for (std::int64_t i = whole + 1; i < std::min(count, kKept); ++i) beyondHalf = beyondHalf || kept[i] != 0;
+            roundUp = beyondHalf || ticks % 2 != 0;  // an exact tie goes to even
+        }
+        if (roundUp) ++ticks;
+    }
+
+    const Wide limit = parts.negative ? Wide{1} << 63 : Wide{INT64_MAX};
+    if (ticks > limit) fail();
+    const auto magnitude = static_cast<__int128>(ticks);
+    return Currency::fromTicks(static_cast<std::int64_t>(parts.negative ? -magnitude : magnitude));
+}
+
+Currency DoubleToCurrency(double value) {
+    if (!std::isfinite(value)) fail();
+    if (value == 0) return {};
+    // value = significand x 2^exponent exactly, with a 53-bit significand.
+    int binaryExponent = 0;
+    const double fraction = std::frexp(value, &binaryExponent);
+    const auto significand = static_cast<std::int64_t>(std::ldexp(fraction, 53));
+    const int exponent = binaryExponent - 53;
+    if (exponent >= 0) fail();          // at least 2^52, beyond the Currency range
+    if (exponent < -120) return {};     // far below half a tick
+    const __int128 ticks = RoundedQuotient(static_cast<__int128>(significand) * Currency::kScale,
+                                           static_cast<__int128>(1) << -exponent);
+    if (ticks > INT64_MAX || ticks < INT64_MIN) fail();
+    return Currency::fromTicks(static_cast<std::int64_t>(ticks));
+}
+
+double CurrencyToDouble(Currency value) {
+    constexpr std::int64_t kExact = std::int64_t{1} << 53;
+    if (value.ticks >= -kExact && value.ticks <= kExact) {
+        // Both operands are exact, so the one division rounds correctly.
+        return static_cast<double>(value.ticks) / static_cast<double>(Currency::kScale);
+    }
+    return TextToDouble(CurrencyToText(value));
+}
+
+std::u16string DoubleToText(double value) {
+    if (value == 0) return u"0";  // negative zero too
+
+    // 15 significant digits, rounded from the double's exact value.
+    std::array<char, 32> scientific;
+    auto end = std::to_chars(scientific.data(), scientific.data() + scientific.size(), value,
+                             std::chars_format::scientific, 14).ptr;
+    const std::string_view text(scientific.data(), end - scientific.data());  // [-]d.dddddddddddddde[+-]dd
+    const bool negative = text[0] == '-';
+    const std::size_t mantissaStart = negative ? 1 : 0;
+    const std::size_t e = text.find('e');
+    std::string digits;
+    for (std::size_t i = mantissaStart; i < e; ++i) {
+        if (text[i] != '.') digits.push_back(text[i]);
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    int exponent = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+
+    std::string out = negative ? "-" : "";
+    const auto count = static_cast<int>(digits.size());
+    if (exponent >= -4 && exponent < 15) {
+        if (exponent < 0) {
+            out += "0.";
+            out.append(static_cast<std::size_t>(-exponent - 1), '0');
+            out += digits;
+        } else if (count <= exponent + 1) {
+            out += digits;
+            out.append(static_cast<std::size_t>(exponent + 1 - count), '0');
+        } else {
+            out.append(digits, 0, static_cast<std::size_t>(exponent + 1));
+            out += '.';
+            out.append(digits, static_cast<std::size_t>(exponent + 1));
+        }
+    } else {
+        out += digits[0];
+        if (count > 1) {
+            out += '.';
+            out.append(digits, 1);
+        }
+        out += exponent < 0 ? "E-" : "E+";
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude < 10) out += '0';
+        std::array<char, 8> exponentDigits;
+        out.append(exponentDigits.data(),
+                   std::to_chars(exponentDigits.data(), exponentDigits.data() + exponentDigits.size(), magnitude).ptr);
+    }
+    return Widen(out);
+}
+
+std::u16string CurrencyToText(Currency value) {
+    const bool negative = value.ticks < 0;
+    // The magnitude of the most negative value does not fit the signed type.
+    const std::uint64_t magnitude =
+        negative ? ~static_cast<std::uint64_t>(value.ticks) + 1 : static_cast<std::uint64_t>(value.ticks);
+    const std::uint64_t whole = magnitude / Currency::kScale;
+    std::uint64_t fraction = magnitude % Currency::kScale;
+
+    std::array<char, 32> buffer;
+    char* out = buffer.data();
+    if (negative) *out++ = '-';
+    out = std::to_chars(out, buffer.data() + buffer.size(), whole).ptr;
+    if (fraction != 0) {
+        *out++ = '.';
+        int places = 4;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --places;
+        }
+        for (int place = places - 1; place >= 0; --place) {
+            out[place] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        out += places;
+    }
+    return Widen(std::string_view(buffer.data(), out - buffer.data()));
+}
+
+double CheckedProduct(double a, double b) {
+    const double product = a * b;
+    if (!std::isfinite(product)) fail();  // overflow; the operands are always finite
+    return product;
+}
+
+double CheckedQuotient(double dividend, double divisor) {
+    if (divisor == 0) fail();  // division by zero, or 0/0
+    const double quotient = dividend / divisor;
+    if (!std::isfinite(quotient)) fail();  // overflow
+    return quotient;
+}
+
+double CheckedPower(double base, double exponent) {
+    const double power = std::pow(base, exponent);
+    if (!std::isfinite(power)) fail();  // NaN for a negative base's fractional power, or too large
+    return power;
+}
+
+double CheckedSquareRoot(double value) {
+    if (value < 0) fail();
+    return std::sqrt(value);
+}
+
+}  // namespace calc
