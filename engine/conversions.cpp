@@ -204,49 +204,52 @@ std::u16string DoubleToText(double value) {
 
     // 15 significant digits, rounded from the double's exact value.
     std::array<char, 32> scientific;
-    auto end = std::to_chars(scientific.data(), scientific.data() + scientific.size(), value,
-                             std::chars_format::scientific, 14).ptr;
-    const std::string_view text(scientific.data(), end - scientific.data());  // [-]d.dddddddddddddde[+-]dd
-    const bool negative = text[0] == '-';
-    const std::size_t mantissaStart = negative ? 1 : 0;
-    const std::size_t e = text.find('e');
-    std::string digits;
-    for (std::size_t i = mantissaStart; i < e; ++i) {
-        if (text[i] != '.') digits.push_back(text[i]);
+    const char* end = std::to_chars(scientific.data(), scientific.data() + scientific.size(), value,
+                                    std::chars_format::scientific, 14).ptr;
+    const char* mantissa = scientific.data();  // [-]d.dddddddddddddde[+-]dd
+    const bool negative = *mantissa == '-';
+    if (negative) ++mantissa;
+    std::array<char, 15> digits;
+    int count = 0;
+    const char* e = mantissa;
+    for (; *e != 'e'; ++e) {
+        if (*e != '.') digits[count++] = *e;
     }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (count > 1 && digits[count - 1] == '0') --count;
     int exponent = 0;
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
 
-    std::string out = negative ? "-" : "";
-    const auto count = static_cast<int>(digits.size());
+    std::array<char, 32> text;  // the longest is "-1.23456789012345E-308"
+    char* out = text.data();
+    auto put = [&out](const char* from, int n) { out = std::copy(from, from + n, out); };
+    auto zeros = [&out](int n) { out = std::fill_n(out, n, '0'); };
+    if (negative) *out++ = '-';
     if (exponent >= -4 && exponent < 15) {
-        if (exponent < 0) {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out += digits;
-        } else if (count <= exponent + 1) {
-            out += digits;
-            out.append(static_cast<std::size_t>(exponent + 1 - count), '0');
+        const int whole = exponent + 1;  // digits before the point
+        if (whole <= 0) {
+            put("0.", 2);
+            zeros(-whole);
+            put(digits.data(), count);
+        } else if (count <= whole) {
+            put(digits.data(), count);
+            zeros(whole - count);
         } else {
-            out.append(digits, 0, static_cast<std::size_t>(exponent + 1));
-            out += '.';
-            out.append(digits, static_cast<std::size_t>(exponent + 1));
+            put(digits.data(), whole);
+            *out++ = '.';
+            put(digits.data() + whole, count - whole);
         }
     } else {
-        out += digits[0];
+        *out++ = digits[0];
         if (count > 1) {
-            out += '.';
-            out.append(digits, 1);
+            *out++ = '.';
+            put(digits.data() + 1, count - 1);
         }
-        out += exponent < 0 ? "E-" : "E+";
+        put(exponent < 0 ? "E-" : "E+", 2);
         const int magnitude = exponent < 0 ? -exponent : exponent;
-        if (magnitude < 10) out += '0';
-        std::array<char, 8> exponentDigits;
-        out.append(exponentDigits.data(),
-                   std::to_chars(exponentDigits.data(), exponentDigits.data() + exponentDigits.size(), magnitude).ptr);
+        if (magnitude < 10) *out++ = '0';
+        out = std::to_chars(out, text.data() + text.size(), magnitude).ptr;
     }
-    return Widen(out);
+    return Widen(std::string_view(text.data(), out - text.data()));
 }
 
 std::u16string CurrencyToText(Currency value) {
