@@ -1,0 +1,27 @@
+# Debian package of everything `cmake --install` puts in place: `cpack -G DEB` in the build folder.
+# Included last by the top-level CMakeLists.txt, since CPack reads the install rules of the whole project.
+# Without the window there is no program to package.
+if(NOT CALC_BUILD_UI)
+  return()
+endif()
+
+set(CPACK_PACKAGE_NAME qorvandel-calc)
+set(CPACK_PACKAGE_VENDOR Qorvandel)
+set(CPACK_PACKAGE_CONTACT "Qorvandel <calc@example.org>")
+set(CPACK_PACKAGE_HOMEPAGE_URL https://www.example.org/)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop calculator with a standard and a scientific view")
+# One line each, short enough for Debian's 80 columns.
+set(CPACK_PACKAGE_DESCRIPTION [[
+Chains the four arithmetic operations, powers and square roots from left to
+right; its scientific view adds trigonometric, logarithmic, rounding and base
+conversion functions. Menus and messages in English and Persian.]])
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+# The run-time dependencies are read off the program's shared libraries (dpkg-shlibdeps), not listed by hand.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+include(CPack)
