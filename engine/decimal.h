@@ -13,11 +13,11 @@ struct Decimal {
     int scale = 0;                    // 0 to 28
     bool negative = false;
 
-    // Keeps the 15 significant digits that DoubleToText shows; fails beyond the
-    // Decimal range.
+    // Keeps the 15 significant digits that DoubleToText shows, rounded half to even
+    // to 28 fraction digits where they reach further; fails beyond the Decimal range.
     static Decimal FromDouble(double value);
     // Plain digits, never exponent form: "-" for a negative value, "." before the
-    // fraction, no trailing zeros.
+    // fraction, no trailing zeros, "0" for zero.
     std::u16string ToText() const;
 };
 
