@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "conversions.h"
-#include "json_text.h"
 
 namespace replay {
 
@@ -18,18 +17,15 @@ char* Put(char* out, std::string_view text) {
 // Room for the line's fixed parts, the style numbers included.
 constexpr std::size_t kFixedBound = 256;
 constexpr std::size_t kMessageFixedBound = 64;
-// CurrencyToText writes at most "-922337203685477.5808".
-constexpr std::size_t kCurrencyTextBound = JsonStringBound(21);
 
 }  // namespace
 
 std::string_view TraceWriter::CurrencyJson::Of(calc::Currency value) {
     if (value != value_) {
         value_ = value;
-        char text[kCurrencyTextBound];
-        json_.assign(text, WriteJsonString(text, calc::CurrencyToText(value)));
+        size_ = static_cast<std::size_t>(WriteJsonString(json_.data(), calc::CurrencyToText(value)) - json_.data());
     }
-    return json_;
+    return {json_.data(), size_};
 }
 
 void TraceWriter::Write(calc::Key key, const calc::CalcState& state,

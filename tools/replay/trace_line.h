@@ -2,12 +2,15 @@
 // One JSON line per key: the key, the state after it, the message boxes it showed
 // and whether a step failed.
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "calc_state.h"
 #include "currency.h"
+#include "json_text.h"
 #include "keys.h"
 #include "messages.h"
 #include "output_buffer.h"
@@ -45,8 +48,12 @@ private:
         std::string_view Of(calc::Currency value);
 
     private:
+        // CurrencyToText writes at most 21 characters ("-922337203685477.5808").
+        static constexpr std::size_t kCapacity = JsonStringBound(21);
+
         calc::Currency value_;
-        std::string json_ = "\"0\"";
+        std::array<char, kCapacity> json_{'"', '0', '"'};
+        std::size_t size_ = 3;
     };
 
     OutputBuffer& out_;
