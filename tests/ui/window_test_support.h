@@ -1,0 +1,85 @@
+#pragma once
+// What the window tests share: a started calculator window, keys clicked by
+// caption, the engine state as readable text, and answers to the modal dialogs
+// that the window opens (each dialog runs its own event loop, so the answer has
+// to come from inside it).
+
+#include <QColor>
+#include <QList>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "calc_state.h"
+#include "form1.h"
+
+class QAction;
+class QPushButton;
+
+namespace windowtest {
+
+// A new window, shown and active, with the keyboard focus where start-up put it.
+std::unique_ptr<ui::Form1> StartForm1();
+
+QPushButton* KeyWithCaption(ui::Form1& form, const QString& caption);
+// One mouse click on each key, in order.
+void ClickKeys(ui::Form1& form, const QStringList& captions);
+QAction* MenuItem(ui::Form1& form, const char* name);
+QString DisplayText(ui::Form1& form);
+
+// Every member, so that a comparison names the one that differs.
+QString StateText(const calc::CalcState& state);
+
+// While it lives, hands every modal dialog that opens to `answer`, which must close it.
+class ModalAnswerer {
+public:
+    explicit ModalAnswerer(std::function<void(QWidget&)> answer);
+
+private:
+    QTimer poll_;
+};
+
+struct ShownMessage {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    bool modalToForm;
+};
+
+// Closes each message box with its OK button and keeps what it showed.
+class MessageBoxAnswerer {
+public:
+    explicit MessageBoxAnswerer(const ui::Form1& form);
+    const QList<ShownMessage>& shown() const { return shown_; }
+    // "title|text|icon" per box, icon as "none" or "warning", for table checks.
+    QStringList summaries() const;
+    // Names of other dialogs that opened, which were closed unanswered.
+    const QStringList& unexpected() const { return unexpected_; }
+
+private:
+    QList<ShownMessage> shown_;
+    QStringList unexpected_;
+    ModalAnswerer answerer_;
+};
+
+// Answers each colour dialog: confirms `choice`, or cancels when there is none.
+class ColorDialogAnswerer {
+public:
+    ColorDialogAnswerer(const ui::Form1& form, std::optional<QColor> choice);
+    int opened() const { return opened_; }
+    bool allModalToForm() const { return allModalToForm_; }
+    const QStringList& unexpected() const { return unexpected_; }
+
+private:
+    int opened_ = 0;
+    bool allModalToForm_ = true;
+    QStringList unexpected_;
+    ModalAnswerer answerer_;
+};
+
+}  // namespace windowtest

@@ -1,0 +1,14 @@
+#pragma once
+// The maker's texts: the window caption and the About message. Neither follows
+// the language switch.
+
+#include <string_view>
+
+namespace ui {
+
+inline constexpr std::u16string_view kWindowCaption = u" قروندل - ماشين حساب";
+// Name, slogan and web address, each part after the first preceded by " _".
+inline constexpr std::u16string_view kAboutText = u"قروندل _حساب ساده و دقيق _https://www.example.org";
+inline constexpr std::u16string_view kAboutTitle = u"About";
+
+}  // namespace ui

@@ -1,0 +1,34 @@
+#pragma once
+// T1: a locked single-line display. It takes the focus, shows its caret and lets
+// its text be selected, but typed characters never enter the text: they are
+// reported to the window instead.
+
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QList>
+
+namespace ui {
+
+class DisplayBox final : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit DisplayBox(QWidget* parent);
+
+    // Key sequences that belong to the window's menus. A line edit claims some of
+    // them (select all, copy, cut) while it has the focus; the menus must win.
+    void reserveShortcut(const QKeySequence& sequence) { windowShortcuts_.append(sequence); }
+
+signals:
+    void characterTyped(QChar character);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QList<QKeySequence> windowShortcuts_;
+};
+
+}  // namespace ui

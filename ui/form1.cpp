@@ -1,0 +1,219 @@
+#include "form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QIcon>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <array>
+
+#include "brand.h"
+#include "color_chooser.h"
+#include "controls.h"
+#include "display_box.h"
+#include "language.h"
+#include "qt_text.h"
+
+namespace ui {
+
+namespace {
+
+constexpr Qt::WindowFlags kFixedSingleBorder = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                               Qt::WindowCloseButtonHint;
+
+constexpr std::array kIconSizes{16, 32, 48};
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    // With its size given, each file is read only when the window system asks for it.
+    for (const int size : kIconSizes)
+        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/org.example.qorvandel.calc.png").arg(size),
+                     QSize(size, size));
+    return icon;
+}
+
+std::array<const KeyControl*, kKeyControls.size()> KeysInFocusOrder() {
+    std::array<const KeyControl*, kKeyControls.size()> keys;
+    std::ranges::transform(kKeyControls, keys.begin(), [](const KeyControl& key) { return &key; });
+    std::ranges::sort(keys, {}, &KeyControl::focusOrder);
+    return keys;
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent)
+    : QMainWindow(parent, kFixedSingleBorder),
+      timer1_(new QTimer(this)),
+      commonDialog1_(new ColorChooser(*this)) {
+    createControls();
+    createMenus();
+    load();
+}
+
+void Form1::createControls() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(ToQString(kWindowCaption));
+    setWindowIcon(ProgramIcon());
+
+    client_ = new QWidget(this);
+    setCentralWidget(client_);
+    // The controls' own fonts; the menus keep the desktop's.
+    QFont keyFont(ToQString(kFontFamily));
+    keyFont.setPointSizeF(kKeyPointSize);
+    client_->setFont(keyFont);
+    client_->setFixedSize(ToPixels(kClientWidthWhenCreated), ToPixels(kClientHeight));
+    // The window is exactly its client area and the menu bar: the user cannot resize it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Made before the other controls, so that those are drawn over them.
+    for (const FrameControl& frame : kFrameControls) {
+        auto* outline = new QFrame(client_);
+        outline->setObjectName(ToQString(frame.name));
+        outline->setFrameStyle(QFrame::Box | QFrame::Plain);  // plain: in the window-text colour
+        outline->setGeometry(ToPixels(frame.rect));
+        outline->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    // Qt runs the focus through the controls in the order they are made: the
+    // display first, then the keys in their focus order.
+    t1_ = new DisplayBox(client_);
+    t1_->setObjectName(QStringLiteral("T1"));
+    t1_->setGeometry(ToPixels(kDisplayRect));
+    QFont displayFont = keyFont;
+    displayFont.setPointSizeF(kDisplayPointSize);
+    t1_->setFont(displayFont);
+    t1_->setFocus();
+    connect(t1_, &QLineEdit::textChanged, this, &Form1::applyDisplayColour);
+    connect(t1_, &DisplayBox::characterTyped, this, &Form1::typedIntoDisplay);
+
+    for (const KeyControl* control : KeysInFocusOrder()) {
+        auto* button = new QPushButton(ToQString(control->caption), client_);
+        button->setObjectName(ToQString(control->name));
+        button->setGeometry(ToPixels(control->rect));
+        if (control->key)
+            connect(button, &QPushButton::clicked, this, [this, key = *control->key] { pressKey(key); });
+        else
+            button->setEnabled(false);
+    }
+
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(kTimer1IntervalMs);
+    connect(timer1_, &QTimer::timeout, this, &Form1::bannerTick);
+}
+
+void Form1::createMenus() {
+    QMenu* menu = nullptr;
+    for (const MenuEntry& entry : kMenuEntries) {
+        QAction* action = nullptr;
+        if (entry.kind == MenuEntryKind::Menu) {
+            menu = menuBar()->addMenu(ToQString(entry.caption));
+            menu->setObjectName(ToQString(entry.name));
+            action = menu->menuAction();
+        } else {
+            action = menu->addAction(ToQString(entry.caption));
+            action->setSeparator(entry.kind == MenuEntryKind::Separator);
+        }
+        action->setObjectName(ToQString(entry.name));
+        action->setCheckable(entry.checkable);
+        if (!entry.shortcut.empty()) {
+            const QKeySequence shortcut(ToQString(entry.shortcut), QKeySequence::PortableText);
+            action->setShortcut(shortcut);
+            t1_->reserveShortcut(shortcut);
+        }
+        if (entry.command != MenuCommand::None)
+            connect(action, &QAction::triggered, this, [this, command = entry.command] { runMenuCommand(command); });
+    }
+}
+
+void Form1::load() {
+    setOuterWidth(kOuterWidthAfterStartUp);
+    calc::InitialDivMessage(state_);
+    menuItem("standard")->setChecked(true);
+    setDisplayHeight(kDisplayHeight);
+    menuItem("Fontitem")->setEnabled(false);
+    calc::InitialValues(state_);
+    showDisplay();
+}
+
+void Form1::pressKey(calc::Key key) {
+    // A failed step leaves the state as far as the key got; the user hears it.
+    if (!calc::press(state_, key, messages_)) QApplication::beep();
+    showDisplay();
+}
+
+void Form1::typedIntoDisplay(QChar character) {
+    if (banner_.keyPress(character.unicode())) showDisplay();
+}
+
+void Form1::bannerTick() {
+    banner_.tick();
+    showDisplay();
+}
+
+void Form1::runMenuCommand(MenuCommand command) {
+    switch (command) {
+        case MenuCommand::None: break;
+        case MenuCommand::Exit: close(); break;  // nothing to save, nothing to ask
+        case MenuCommand::StandardView: showStandardView(); break;
+        case MenuCommand::ScientificView: showScientificView(); break;
+        case MenuCommand::ChooseColor: commonDialog1_->ShowColor(); break;
+        case MenuCommand::SwitchLanguage: switchLanguage(); break;
+        case MenuCommand::About: showAbout(); break;
+    }
+}
+
+void Form1::showStandardView() {
+    setOuterWidth(kOuterWidthStandard);
+    menuItem("standard")->setChecked(true);
+    menuItem("Sci")->setChecked(false);
+    setDisplayWidth(kDisplayWidthStandard);
+    setDisplayHeight(kDisplayHeight);
+}
+
+void Form1::showScientificView() {
+    setOuterWidth(kOuterWidthScientific);
+    setDisplayWidth(kDisplayWidthScientific);
+    menuItem("Sci")->setChecked(true);
+    menuItem("standard")->setChecked(false);
+}
+
+void Form1::switchLanguage() {
+    // The caption of Lang is the only record of the language shown.
+    const bool toPersian = menuItem("Lang")->text() != ToQString(kPersianLangCaption);
+    const auto text = [toPersian](const Translation& t) { return ToQString(toPersian ? t.persian : t.english); };
+    state_.Div_message = toPersian ? kDivMessage.persian : kDivMessage.english;
+    for (const Translation& caption : kMenuCaptions) menuItem(caption.name)->setText(text(caption));
+    for (const Translation& tip : kKeyToolTips) keyControl(tip.name)->setToolTip(text(tip));
+}
+
+void Form1::showAbout() { messages_.ShowMessage(kAboutText, kAboutTitle, calc::MessageStyle::Plain); }
+
+void Form1::setOuterWidth(int twips) {
+    client_->setFixedWidth(ToPixels(twips - kFrameAllowance));
+    // The window takes its new size now rather than at the next layout pass.
+    layout()->activate();
+}
+
+void Form1::setDisplayWidth(int twips) { t1_->resize(ToPixels(twips), t1_->height()); }
+
+void Form1::setDisplayHeight(int twips) { t1_->resize(t1_->width(), ToPixels(twips)); }
+
+void Form1::showDisplay() { t1_->setText(ToQString(state_.Display)); }
+
+void Form1::applyDisplayColour() {
+    QPalette colours = t1_->palette();
+    colours.setColor(QPalette::Text, commonDialog1_->Color());
+    t1_->setPalette(colours);
+}
+
+QAction* Form1::menuItem(std::string_view name) const { return findChild<QAction*>(ToQString(name)); }
+
+QPushButton* Form1::keyControl(std::string_view name) const { return findChild<QPushButton*>(ToQString(name)); }
+
+}  // namespace ui

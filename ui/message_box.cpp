@@ -1,0 +1,16 @@
+#include "message_box.h"
+
+#include <QMessageBox>
+
+#include "qt_text.h"
+
+namespace ui {
+
+void ModalMessages::ShowMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style) {
+    const QMessageBox::Icon icon =
+        style == calc::MessageStyle::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon;
+    QMessageBox box(icon, ToQString(title), ToQString(text), QMessageBox::Ok, &owner_);
+    box.exec();
+}
+
+}  // namespace ui
