@@ -1,0 +1,20 @@
+# Runs calc-replay on one input file and checks its exit status, and either its
+# standard output against an expected file or its standard error against a pattern.
+#   cmake -DREPLAY=... -DINPUT=... -DSTATUS=0 [-DEXPECTED=file -DACTUAL=file]
+#         [-DERROR_PATTERN=regex] -P check_replay.cmake
+# A differing output is kept in ACTUAL, to compare with the expected file.
+execute_process(COMMAND ${REPLAY} INPUT_FILE ${INPUT}
+                OUTPUT_VARIABLE output ERROR_VARIABLE error RESULT_VARIABLE status)
+if(NOT status STREQUAL STATUS)
+  message(FATAL_ERROR "exit status ${status}, expected ${STATUS}; standard error:\n${error}")
+endif()
+if(DEFINED EXPECTED)
+  file(READ ${EXPECTED} expected)
+  if(NOT output STREQUAL expected)
+    file(WRITE ${ACTUAL} "${output}")
+    message(FATAL_ERROR "the output differs from ${EXPECTED}; it is in ${ACTUAL}")
+  endif()
+endif()
+if(DEFINED ERROR_PATTERN AND NOT error MATCHES "${ERROR_PATTERN}")
+  message(FATAL_ERROR "standard error does not match \"${ERROR_PATTERN}\":\n${error}")
+endif()
