@@ -85,45 +85,42 @@ void OverInputs(benchmark::State& state, const std::vector<Input>& inputs, Conve
 }
 
 // The floors. A text that std::from_chars refuses ("", "-", "FF") costs it a
-// refusal, as the lenient reading pays its 0.
-double FromChars(const std::string& text) {
+// refusal, as the lenient reading pays its 0. They are not inlined, so that
+// each is called as the engine's functions are, across a call.
+[[gnu::noinline]] double FromChars(const std::string& text) {
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
 }
-std::size_t DoubleToChars(double value) {
+[[gnu::noinline]] std::size_t DoubleToChars(double value) {
     std::array<char, 32> buffer;
     return std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 15).ptr -
            buffer.data();
 }
-std::size_t TicksToChars(calc::Currency value) {
+[[gnu::noinline]] std::size_t TicksToChars(calc::Currency value) {
     std::array<char, 32> buffer;
     return std::to_chars(buffer.data(), buffer.data() + buffer.size(), value.ticks).ptr - buffer.data();
 }
 
+// Registers a conversion as NAME and its floor as NAME/floor (the name the
+// reporter pairs them by). The inputs live as long as the program.
+template <class Input, class FloorInput, class Convert, class Floor>
+void RegisterWithFloor(const std::string& name, const std::vector<Input>& inputs, Convert convert,
+                       const std::vector<FloorInput>& floorInputs, Floor floor) {
+    benchmark::RegisterBenchmark(name.c_str(), [&inputs, convert](benchmark::State& s) { OverInputs(s, inputs, convert); });
+    benchmark::RegisterBenchmark((name + std::string(FloorRatioReporter::kFloorSuffix)).c_str(),
+                                 [&floorInputs, floor](benchmark::State& s) { OverInputs(s, floorInputs, floor); });
+}
+
 void Register() {
-    using benchmark::RegisterBenchmark;
-    RegisterBenchmark("DoubleToText", [](benchmark::State& s) { OverInputs(s, kDoubles, calc::DoubleToText); });
-    RegisterBenchmark("DoubleToText/floor", [](benchmark::State& s) { OverInputs(s, kDoubles, DoubleToChars); });
-
     static const std::vector<std::string> numberChars = Narrowed(kNumberTexts);
-    RegisterBenchmark("TextToDouble", [](benchmark::State& s) {
-        OverInputs(s, kNumberTexts, calc::TextToDouble);
-    });
-    RegisterBenchmark("TextToDouble/floor", [](benchmark::State& s) { OverInputs(s, numberChars, FromChars); });
-
     static const std::vector<std::string> leadingChars = Narrowed(kLeadingTexts);
-    RegisterBenchmark("LeadingNumber", [](benchmark::State& s) { OverInputs(s, kLeadingTexts, calc::LeadingNumber); });
-    RegisterBenchmark("LeadingNumber/floor", [](benchmark::State& s) { OverInputs(s, leadingChars, FromChars); });
-
     static const std::vector<std::string> currencyChars = Narrowed(kCurrencyTexts);
-    RegisterBenchmark("TextToCurrency", [](benchmark::State& s) {
-        OverInputs(s, kCurrencyTexts, calc::TextToCurrency);
-    });
-    RegisterBenchmark("TextToCurrency/floor", [](benchmark::State& s) { OverInputs(s, currencyChars, FromChars); });
-
-    RegisterBenchmark("CurrencyToText", [](benchmark::State& s) { OverInputs(s, kCurrencies, calc::CurrencyToText); });
-    RegisterBenchmark("CurrencyToText/floor", [](benchmark::State& s) { OverInputs(s, kCurrencies, TicksToChars); });
+    RegisterWithFloor("DoubleToText", kDoubles, calc::DoubleToText, kDoubles, DoubleToChars);
+    RegisterWithFloor("TextToDouble", kNumberTexts, calc::TextToDouble, numberChars, FromChars);
+    RegisterWithFloor("LeadingNumber", kLeadingTexts, calc::LeadingNumber, leadingChars, FromChars);
+    RegisterWithFloor("TextToCurrency", kCurrencyTexts, calc::TextToCurrency, currencyChars, FromChars);
+    RegisterWithFloor("CurrencyToText", kCurrencies, calc::CurrencyToText, kCurrencies, TicksToChars);
 }
 
 }  // namespace
