@@ -151,6 +151,8 @@ Currency TextToCurrency(std::u16string_view text) {
         ++count;
     }
 
+    if (count == 0) return {};  // zero, whatever its exponent
+
     // Ticks = digits x 10^shift, rounded to a whole number.
     const std::int64_t whole = count + shift;  // digits before the rounding position
     if (whole > 19) fail();                    // at least 10^19 ticks
