@@ -24,6 +24,7 @@ inline constexpr int kOuterWidthScientific = 5985;
 
 // The display T1.
 inline constexpr TwipsRect kDisplayRect{120, 120, 3015, 375};
+inline constexpr std::string_view kDisplayAccessibleName = "Display";
 inline constexpr int kDisplayWidthStandard = 3015;
 inline constexpr int kDisplayWidthScientific = 5660;
 inline constexpr int kDisplayHeight = 375;
@@ -53,46 +54,47 @@ inline constexpr std::array<FrameControl, 2> kFrameControls{{
 struct KeyControl {
     std::string_view name;
     std::string_view caption;
+    std::string_view accessibleName;  // what a screen reader says: the caption is terse, "_" is "Subtract"
     TwipsRect rect;
     int focusOrder;
     std::optional<calc::Key> key;
 };
 
 inline constexpr std::array<KeyControl, 34> kKeyControls{{
-    {"Command1", "Back Space", {120, 600, 1095, 375}, 1, calc::Key::BackSpace},
-    {"Command2", "CE", {1200, 600, 975, 375}, 2, std::nullopt},
-    {"Command3", "Cel", {2160, 600, 975, 375}, 3, calc::Key::Cel},
-    {"Command4", "7", {120, 960, 615, 495}, 4, calc::Key::Digit7},
-    {"Command5", "8", {720, 960, 615, 495}, 5, calc::Key::Digit8},
-    {"Command6", "9", {1320, 960, 615, 495}, 6, calc::Key::Digit9},
-    {"Command7", "/", {1920, 960, 615, 495}, 7, calc::Key::Divide},
-    {"Command8", "^", {2520, 960, 615, 495}, 8, calc::Key::Power},
-    {"Command9", "4", {120, 1440, 615, 495}, 9, calc::Key::Digit4},
-    {"Command10", "5", {720, 1440, 615, 495}, 10, calc::Key::Digit5},
-    {"Command11", "6", {1320, 1440, 615, 495}, 11, calc::Key::Digit6},
-    {"Command12", "*", {1920, 1440, 615, 495}, 12, calc::Key::Multiply},
-    {"Command13", "Sqr", {2520, 1440, 615, 495}, 13, calc::Key::Sqr},
-    {"Command14", "1", {120, 1920, 615, 495}, 14, calc::Key::Digit1},
-    {"Command15", "2", {720, 1920, 615, 495}, 15, calc::Key::Digit2},
-    {"Command16", "3", {1320, 1920, 615, 495}, 16, calc::Key::Digit3},
-    {"Command17", "_", {1920, 1920, 615, 495}, 17, calc::Key::Subtract},
-    {"Command23", "+", {2520, 1920, 615, 975}, 22, calc::Key::Add},  // two rows high
-    {"Command19", "0", {120, 2400, 615, 495}, 18, calc::Key::Zero},
-    {"Command20", "+/-", {720, 2400, 615, 495}, 19, calc::Key::Sign},
-    {"Command21", ".", {1320, 2400, 615, 495}, 20, calc::Key::Point},
-    {"Command22", "=", {1920, 2400, 615, 495}, 21, calc::Key::Equals},
-    {"Command18", "Sin", {3480, 840, 735, 495}, 23, calc::Key::Sin},
-    {"Command24", "Cos", {4200, 840, 735, 495}, 24, calc::Key::Cos},
-    {"Command31", "Tan", {4920, 840, 735, 495}, 31, calc::Key::Tan},
-    {"Command25", "Arc", {3480, 1320, 735, 495}, 25, calc::Key::Arc},
-    {"Command26", "Log", {4200, 1320, 735, 495}, 26, calc::Key::Log},
-    {"Command32", "Abs", {4920, 1320, 735, 495}, 32, calc::Key::Abs},
-    {"Command27", "Int", {3480, 1800, 735, 495}, 27, calc::Key::Int},
-    {"Command28", "Rond", {4200, 1800, 735, 495}, 28, calc::Key::Rond},
-    {"Command33", "Exp", {4920, 1800, 735, 495}, 33, calc::Key::Exp},
-    {"Command29", "Hex", {3480, 2280, 735, 495}, 29, calc::Key::Hex},
-    {"Command30", "Oct", {4200, 2280, 735, 495}, 30, calc::Key::Oct},
-    {"Command34", "CDec", {4920, 2280, 735, 495}, 34, calc::Key::CDec},
+    {"Command1", "Back Space", "Back Space", {120, 600, 1095, 375}, 1, calc::Key::BackSpace},
+    {"Command2", "CE", "Clear entry", {1200, 600, 975, 375}, 2, std::nullopt},
+    {"Command3", "Cel", "Clear", {2160, 600, 975, 375}, 3, calc::Key::Cel},
+    {"Command4", "7", "7", {120, 960, 615, 495}, 4, calc::Key::Digit7},
+    {"Command5", "8", "8", {720, 960, 615, 495}, 5, calc::Key::Digit8},
+    {"Command6", "9", "9", {1320, 960, 615, 495}, 6, calc::Key::Digit9},
+    {"Command7", "/", "Divide", {1920, 960, 615, 495}, 7, calc::Key::Divide},
+    {"Command8", "^", "Power", {2520, 960, 615, 495}, 8, calc::Key::Power},
+    {"Command9", "4", "4", {120, 1440, 615, 495}, 9, calc::Key::Digit4},
+    {"Command10", "5", "5", {720, 1440, 615, 495}, 10, calc::Key::Digit5},
+    {"Command11", "6", "6", {1320, 1440, 615, 495}, 11, calc::Key::Digit6},
+    {"Command12", "*", "Multiply", {1920, 1440, 615, 495}, 12, calc::Key::Multiply},
+    {"Command13", "Sqr", "Square root", {2520, 1440, 615, 495}, 13, calc::Key::Sqr},
+    {"Command14", "1", "1", {120, 1920, 615, 495}, 14, calc::Key::Digit1},
+    {"Command15", "2", "2", {720, 1920, 615, 495}, 15, calc::Key::Digit2},
+    {"Command16", "3", "3", {1320, 1920, 615, 495}, 16, calc::Key::Digit3},
+    {"Command17", "_", "Subtract", {1920, 1920, 615, 495}, 17, calc::Key::Subtract},
+    {"Command23", "+", "Add", {2520, 1920, 615, 975}, 22, calc::Key::Add},  // two rows high
+    {"Command19", "0", "0", {120, 2400, 615, 495}, 18, calc::Key::Zero},
+    {"Command20", "+/-", "Change sign", {720, 2400, 615, 495}, 19, calc::Key::Sign},
+    {"Command21", ".", "Decimal point", {1320, 2400, 615, 495}, 20, calc::Key::Point},
+    {"Command22", "=", "Equals", {1920, 2400, 615, 495}, 21, calc::Key::Equals},
+    {"Command18", "Sin", "Sine", {3480, 840, 735, 495}, 23, calc::Key::Sin},
+    {"Command24", "Cos", "Cosine", {4200, 840, 735, 495}, 24, calc::Key::Cos},
+    {"Command31", "Tan", "Tangent", {4920, 840, 735, 495}, 31, calc::Key::Tan},
+    {"Command25", "Arc", "Arc tangent", {3480, 1320, 735, 495}, 25, calc::Key::Arc},
+    {"Command26", "Log", "Natural logarithm", {4200, 1320, 735, 495}, 26, calc::Key::Log},
+    {"Command32", "Abs", "Absolute value", {4920, 1320, 735, 495}, 32, calc::Key::Abs},
+    {"Command27", "Int", "Integer part", {3480, 1800, 735, 495}, 27, calc::Key::Int},
+    {"Command28", "Rond", "Round", {4200, 1800, 735, 495}, 28, calc::Key::Rond},
+    {"Command33", "Exp", "Exponential", {4920, 1800, 735, 495}, 33, calc::Key::Exp},
+    {"Command29", "Hex", "Hexadecimal", {3480, 2280, 735, 495}, 29, calc::Key::Hex},
+    {"Command30", "Oct", "Octal", {4200, 2280, 735, 495}, 30, calc::Key::Oct},
+    {"Command34", "CDec", "Decimal", {4920, 2280, 735, 495}, 34, calc::Key::CDec},
 }};
 
 }  // namespace ui

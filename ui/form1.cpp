@@ -84,6 +84,7 @@ void Form1::createControls() {
     // display first, then the keys in their focus order.
     t1_ = new DisplayBox(client_);
     t1_->setObjectName(QStringLiteral("T1"));
+    t1_->setAccessibleName(ToQString(kDisplayAccessibleName));
     t1_->setGeometry(ToPixels(kDisplayRect));
     QFont displayFont = keyFont;
     displayFont.setPointSizeF(kDisplayPointSize);
@@ -95,6 +96,7 @@ void Form1::createControls() {
     for (const KeyControl* control : KeysInFocusOrder()) {
         auto* button = new QPushButton(ToQString(control->caption), client_);
         button->setObjectName(ToQString(control->name));
+        button->setAccessibleName(ToQString(control->accessibleName));
         button->setGeometry(ToPixels(control->rect));
         if (control->key)
             connect(button, &QPushButton::clicked, this, [this, key = *control->key] { pressKey(key); });

@@ -1,0 +1,148 @@
+// What a screen reader learns from the window through Qt's accessibility interfaces: a name for every key
+// that says what it does, the key's tool tip as its description, the display as read-only text, and
+// message boxes as alerts that carry their text.
+
+#include <QAccessible>
+#include <QAction>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "brand.h"
+#include "form1.h"
+#include "qt_text.h"
+#include "window_test_support.h"
+
+namespace {
+
+QAccessibleInterface* Accessible(QObject* object) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    if (!accessible) qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return accessible;
+}
+
+struct SeenMessageBox {
+    QAccessible::Role role = QAccessible::NoRole;
+    QString text;
+};
+
+// Runs `open`, which shows a modal message box, and reads the box's accessible role and text from inside its
+// own event loop before closing it.
+SeenMessageBox MessageBoxOpenedBy(const std::function<void()>& open) {
+    SeenMessageBox seen;
+    windowtest::ModalAnswerer answerer([&seen](QWidget& dialog) {
+        seen.role = Accessible(&dialog)->role();
+        seen.text = Accessible(&dialog)->text(QAccessible::Value);
+        dialog.close();
+    });
+    open();
+    return seen;
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { form_ = windowtest::StartForm1(); }
+    void cleanup() { form_.reset(); }
+
+    void keyNamesSayWhatTheKeysDo_data();
+    void keyNamesSayWhatTheKeysDo();
+    void toolTipIsTheDescription();
+    void displayIsReadOnlyTextWithTheDisplayedValue();
+    void divisionByZeroMessageIsAnAlert();
+    void aboutMessageIsAnAlert();
+
+private:
+    QPushButton* key(const char* name) const { return form_->findChild<QPushButton*>(QLatin1String(name)); }
+
+    std::unique_ptr<ui::Form1> form_;
+};
+
+void AccessibilityTest::keyNamesSayWhatTheKeysDo_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
+    const struct {
+        const char* control;
+        const char* caption;
+        const char* name;
+    } keys[] = {
+        {"Command1", "Back Space", "Back Space"}, {"Command2", "CE", "Clear entry"},
+        {"Command3", "Cel", "Clear"},             {"Command4", "7", "7"},
+        {"Command5", "8", "8"},                   {"Command6", "9", "9"},
+        {"Command7", "/", "Divide"},              {"Command8", "^", "Power"},
+        {"Command9", "4", "4"},                   {"Command10", "5", "5"},
+        {"Command11", "6", "6"},                  {"Command12", "*", "Multiply"},
+        {"Command13", "Sqr", "Square root"},      {"Command14", "1", "1"},
+        {"Command15", "2", "2"},                  {"Command16", "3", "3"},
+        {"Command17", "_", "Subtract"},           {"Command23", "+", "Add"},
+        {"Command19", "0", "0"},                  {"Command20", "+/-", "Change sign"},
+        {"Command21", ".", "Decimal point"},      {"Command22", "=", "Equals"},
+        {"Command18", "Sin", "Sine"},             {"Command24", "Cos", "Cosine"},
+        {"Command31", "Tan", "Tangent"},          {"Command25", "Arc", "Arc tangent"},
+        {"Command26", "Log", "Natural logarithm"}, {"Command32", "Abs", "Absolute value"},
+        {"Command27", "Int", "Integer part"},     {"Command28", "Rond", "Round"},
+        {"Command33", "Exp", "Exponential"},      {"Command29", "Hex", "Hexadecimal"},
+        {"Command30", "Oct", "Octal"},            {"Command34", "CDec", "Decimal"},
+    };
+    for (const auto& k : keys) QTest::newRow(k.control) << QString(k.caption) << QString(k.name);
+}
+
+void AccessibilityTest::keyNamesSayWhatTheKeysDo() {
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    QPushButton* button = key(QTest::currentDataTag());
+    QVERIFY(button);
+    QAccessibleInterface* accessible = Accessible(button);
+    QCOMPARE(accessible->role(), QAccessible::Button);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(button->text(), caption);  // the name is for the screen reader; the key still shows its caption
+}
+
+// The language switch gives keys Persian tool tips and takes them away again; the description follows.
+void AccessibilityTest::toolTipIsTheDescription() {
+    QPushButton* squareRoot = key("Command13");
+    QCOMPARE(Accessible(squareRoot)->text(QAccessible::Description), QString());
+    windowtest::MenuItem(*form_, "Lang")->trigger();
+    QCOMPARE(Accessible(squareRoot)->text(QAccessible::Description), QStringLiteral("جذر"));
+    for (QPushButton* button : form_->findChildren<QPushButton*>())
+        QCOMPARE(Accessible(button)->text(QAccessible::Description), button->toolTip());
+    windowtest::MenuItem(*form_, "Lang")->trigger();
+    QCOMPARE(Accessible(squareRoot)->text(QAccessible::Description), QString());
+}
+
+void AccessibilityTest::displayIsReadOnlyTextWithTheDisplayedValue() {
+    auto* display = form_->findChild<QLineEdit*>(QStringLiteral("T1"));
+    QVERIFY(display);
+    QAccessibleInterface* accessible = Accessible(display);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QVERIFY(accessible->state().readOnly);
+    QVERIFY(accessible->state().focusable);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Display"));
+
+    windowtest::ClickKeys(*form_, {"1", ".", "2"});
+    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("1.2"));
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("1.2"));
+}
+
+void AccessibilityTest::divisionByZeroMessageIsAnAlert() {
+    const SeenMessageBox seen = MessageBoxOpenedBy([this] { windowtest::ClickKeys(*form_, {"8", "/", "0", "*"}); });
+    QCOMPARE(seen.role, QAccessible::AlertMessage);
+    QCOMPARE(seen.text, QStringLiteral("Error!Number/0 Invalid!"));
+}
+
+void AccessibilityTest::aboutMessageIsAnAlert() {
+    const SeenMessageBox seen = MessageBoxOpenedBy([this] { windowtest::MenuItem(*form_, "Ab")->trigger(); });
+    QCOMPARE(seen.role, QAccessible::AlertMessage);
+    QCOMPARE(seen.text, ui::ToQString(ui::kAboutText));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,77 @@
+// The window at twice the scale, as on a high-density screen (the test runs with QT_SCALE_FACTOR=2): its
+// layout in device-independent pixels is the one at scale 1, each view still shows exactly its own blocks,
+// and the title bar's icon comes from an image drawn for that size rather than a blown-up 16 px one.
+
+#include <QAction>
+#include <QIcon>
+#include <QImage>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "controls.h"
+#include "form1.h"
+#include "window_test_support.h"
+
+class HighDpiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        form_ = windowtest::StartForm1();
+        QCOMPARE(form_->devicePixelRatio(), 2.0);  // without the scale there is nothing to test
+    }
+    void cleanup() { form_.reset(); }
+
+    void clientAreaKeepsItsSize();
+    void standardViewHidesTheFunctionKeys();
+    void scientificViewShowsEveryKey();
+    void titleBarIconIsDrawnForTheScale();
+
+private:
+    QWidget* client() const { return form_->centralWidget(); }
+    QPushButton* key(std::string_view name) const {
+        return form_->findChild<QPushButton*>(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    }
+    // The function keys are the ones right of the standard block's frame.
+    static bool IsFunctionKey(const ui::KeyControl& control) { return control.rect.left >= 3360; }
+
+    std::unique_ptr<ui::Form1> form_;
+};
+
+void HighDpiTest::clientAreaKeepsItsSize() {
+    QCOMPARE(form_->width(), client()->width());
+    QCOMPARE(client()->size(), QSize(ui::ToPixels(ui::kOuterWidthAfterStartUp - ui::kFrameAllowance),
+                                     ui::ToPixels(ui::kClientHeight)));
+    for (const ui::KeyControl& control : ui::kKeyControls)
+        QCOMPARE(key(control.name)->geometry(), ui::ToPixels(control.rect));
+}
+
+void HighDpiTest::standardViewHidesTheFunctionKeys() {
+    for (const ui::KeyControl& control : ui::kKeyControls) {
+        const QRect keyRect = key(control.name)->geometry();
+        if (IsFunctionKey(control))
+            QVERIFY2(!client()->rect().intersects(keyRect), control.name.data());
+        else
+            QVERIFY2(client()->rect().contains(keyRect), control.name.data());
+    }
+}
+
+void HighDpiTest::scientificViewShowsEveryKey() {
+    windowtest::MenuItem(*form_, "Sci")->trigger();
+    for (const ui::KeyControl& control : ui::kKeyControls)
+        QVERIFY2(client()->rect().contains(key(control.name)->geometry()), control.name.data());
+}
+
+void HighDpiTest::titleBarIconIsDrawnForTheScale() {
+    const QIcon icon = form_->windowIcon();
+    const QPixmap titleBarIcon = icon.pixmap(QSize(16, 16), form_->devicePixelRatio());
+    QCOMPARE(titleBarIcon.deviceIndependentSize(), QSizeF(16, 16));
+    QImage drawnAt32 = QImage(QStringLiteral(":/icons/hicolor/32x32/apps/org.example.qorvandel.calc.png"))
+                           .convertToFormat(QImage::Format_ARGB32);
+    drawnAt32.setDevicePixelRatio(2);
+    QCOMPARE(titleBarIcon.toImage().convertToFormat(QImage::Format_ARGB32), drawnAt32);
+}
+
+QTEST_MAIN(HighDpiTest)
+#include "high_dpi_test.moc"
