@@ -9,7 +9,6 @@
 #include <string>
 #include <system_error>
 
-#include "rounding.h"
 #include "step_failure.h"
 
 namespace calc {
@@ -111,6 +110,15 @@ double ParseNumber(std::u16string_view number) {
 
 std::u16string Widen(std::string_view chars) { return std::u16string(chars.begin(), chars.end()); }
 
+using Wide = unsigned __int128;
+
+// A count of ticks and its sign as Currency; fails outside the range.
+Currency SignedTicks(Wide magnitude, bool negative) {
+    if (magnitude > (negative ? Wide{1} << 63 : Wide{INT64_MAX})) fail();
+    const auto ticks = static_cast<__int128>(magnitude);
+    return Currency::fromTicks(static_cast<std::int64_t>(negative ? -ticks : ticks));
+}
+
 }  // namespace
 
 double LeadingNumber(std::u16string_view text) {
@@ -156,7 +164,6 @@ Currency TextToCurrency(std::u16string_view text) {
     // Ticks = digits x 10^shift, rounded to a whole number.
     const std::int64_t whole = count + shift;  // digits before the rounding position
     if (whole > 19) fail();                    // at least 10^19 ticks
-    using Wide = unsigned __int128;
     Wide ticks = 0;
     for (std::int64_t i = 0; i < whole; ++i) ticks = ticks * 10 + (i < count ? kept[i] : 0);
     if (whole >= 0 && whole < count) {
@@ -170,26 +177,28 @@ Currency TextToCurrency(std::u16string_view text) {
         if (roundUp) ++ticks;
     }
 
-    const Wide limit = parts.negative ? Wide{1} << 63 : Wide{INT64_MAX};
-    if (ticks > limit) fail();
-    const auto magnitude = static_cast<__int128>(ticks);
-    return Currency::fromTicks(static_cast<std::int64_t>(parts.negative ? -magnitude : magnitude));
+    return SignedTicks(ticks, parts.negative);
 }
 
 Currency DoubleToCurrency(double value) {
     if (!std::isfinite(value)) fail();
     if (value == 0) return {};
-    // value = significand x 2^exponent exactly, with a 53-bit significand.
+    // |value| = significand x 2^-shift exactly, with a 53-bit significand.
     int binaryExponent = 0;
-    const double fraction = std::frexp(value, &binaryExponent);
-    const auto significand = static_cast<std::int64_t>(std::ldexp(fraction, 53));
-    const int exponent = binaryExponent - 53;
-    if (exponent >= 0) fail();          // at least 2^52, beyond the Currency range
-    if (exponent < -120) return {};     // far below half a tick
-    const __int128 ticks = RoundedQuotient(static_cast<__int128>(significand) * Currency::kScale,
-                                           static_cast<__int128>(1) << -exponent);
-    if (ticks > INT64_MAX || ticks < INT64_MIN) fail();
-    return Currency::fromTicks(static_cast<std::int64_t>(ticks));
+    const double fraction = std::frexp(std::fabs(value), &binaryExponent);
+    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - binaryExponent;
+    if (shift <= 0) fail();    // at least 2^52, beyond the Currency range
+    if (shift > 120) return {};  // far below half a tick
+
+    // ticks = significand x 10,000 / 2^shift, rounded; the divisor is a power of two.
+    const Wide scaled = Wide{significand} * Currency::kScale;
+    Wide ticks = scaled >> shift;
+    const Wide remainder = scaled & ((Wide{1} << shift) - 1);
+    const Wide half = Wide{1} << (shift - 1);
+    if (remainder > half || (remainder == half && (ticks & 1) != 0)) ++ticks;  // ties to even
+
+    return SignedTicks(ticks, value < 0);
 }
 
 double CurrencyToDouble(Currency value) {
