@@ -7,6 +7,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // Ties the window to its menu entry, so that a Wayland desktop shows the entry's name and icon for it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.qorvandel.calc"));
     ui::Form1 window;
     window.show();
     return application.exec();
