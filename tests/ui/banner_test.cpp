@@ -19,13 +19,6 @@ namespace {
 
 const QString kBanner = QStringLiteral(" Qorvandel Love You             ");
 
-// The state without the display, which alone the banner may write.
-QString StateButDisplay(const ui::Form1& form) {
-    calc::CalcState s = form.state();
-    s.Display.clear();
-    return StateText(s);
-}
-
 }  // namespace
 
 class BannerTest : public QObject {
@@ -59,7 +52,7 @@ private:
 void BannerTest::thirtyTwoTicks() {
     QCOMPARE(kBanner.size(), 32);
     ClickKeys(*form_, {"1", "2", "+", "3"});
-    const QString calculation = StateButDisplay(*form_);
+    const QString calculation = StateTextBut(form_->state(), &calc::CalcState::Display);
     QTest::keyClick(t1(), 'a');
     QCOMPARE(DisplayText(*form_), kBanner);
     QVERIFY(timer1()->isActive());
@@ -68,7 +61,7 @@ void BannerTest::thirtyTwoTicks() {
         form_->bannerTick();
         QCOMPARE(DisplayText(*form_), kBanner.left(32 - tick));
         QCOMPARE(timer1()->isActive(), tick < 32);
-        QCOMPARE(StateButDisplay(*form_), calculation);
+        QCOMPARE(StateTextBut(form_->state(), &calc::CalcState::Display), calculation);
     }
     // Spot checks of the same run, as a user would describe it.
     QTest::keyClick(t1(), 'a');

@@ -92,13 +92,6 @@ QString Untouched(ui::Form1& form) {
     return parts.join(u'\n');
 }
 
-// The state without the division message, which alone the switch may write.
-QString StateButMessage(const ui::Form1& form) {
-    calc::CalcState s = form.state();
-    s.Div_message.clear();
-    return StateText(s);
-}
-
 }  // namespace
 
 class LanguageTest : public QObject {
@@ -181,12 +174,12 @@ void LanguageTest::celKeepsTheLanguage() {
 
 void LanguageTest::switchInTheMiddleOfACalculation() {
     ClickKeys(*form_, {"1", ".", "5", "+", "2"});
-    const QString during = StateButMessage(*form_);
+    const QString during = StateTextBut(form_->state(), &calc::CalcState::Div_message);
     switchLanguage();
-    QCOMPARE(StateButMessage(*form_), during);
+    QCOMPARE(StateTextBut(form_->state(), &calc::CalcState::Div_message), during);
     QCOMPARE(DisplayText(*form_), QStringLiteral("2"));
     switchLanguage();
-    QCOMPARE(StateButMessage(*form_), during);
+    QCOMPARE(StateTextBut(form_->state(), &calc::CalcState::Div_message), during);
     ClickKeys(*form_, {"="});
     QCOMPARE(DisplayText(*form_), QStringLiteral("3.5"));
 }

@@ -61,6 +61,11 @@ QString StateText(const calc::CalcState& s) {
              ui::ToQString(s.Div_message));
 }
 
+QString StateTextBut(calc::CalcState state, std::u16string calc::CalcState::*writable) {
+    (state.*writable).clear();
+    return StateText(state);
+}
+
 ModalAnswerer::ModalAnswerer(std::function<void(QWidget&)> answer) {
     poll_.setInterval(0);
     QObject::connect(&poll_, &QTimer::timeout, [answer = std::move(answer)] {

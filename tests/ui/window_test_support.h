@@ -33,6 +33,8 @@ QString DisplayText(ui::Form1& form);
 
 // Every member, so that a comparison names the one that differs.
 QString StateText(const calc::CalcState& state);
+// Every member but the one text that an operation may write.
+QString StateTextBut(calc::CalcState state, std::u16string calc::CalcState::*writable);
 
 // While it lives, hands every modal dialog that opens to `answer`, which must close it.
 class ModalAnswerer {
