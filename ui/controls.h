@@ -18,6 +18,10 @@ namespace ui {
 inline constexpr int kClientWidthWhenCreated = 5985;
 inline constexpr int kClientHeight = 3090;  // below the menu bar, never changed
 inline constexpr int kFrameAllowance = 90;
+// Where the client area's top-left corner starts on the screen; the window
+// system may place the window elsewhere (Wayland always does).
+inline constexpr int kClientLeftWhenCreated = 4095;
+inline constexpr int kClientTopWhenCreated = 2895;
 inline constexpr int kOuterWidthAfterStartUp = 3345;
 inline constexpr int kOuterWidthStandard = 3360;
 inline constexpr int kOuterWidthScientific = 5985;

@@ -68,6 +68,8 @@ void Form1::createControls() {
     keyFont.setPointSizeF(kKeyPointSize);
     client_->setFont(keyFont);
     client_->setFixedSize(ToPixels(kClientWidthWhenCreated), ToPixels(kClientHeight));
+    // Qt places a window by its outer corner; the frame is only known once shown.
+    move(ToPixels(kClientLeftWhenCreated), ToPixels(kClientTopWhenCreated));
     // The window is exactly its client area and the menu bar: the user cannot resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -117,9 +119,11 @@ void Form1::createMenus() {
             menu = menuBar()->addMenu(ToQString(entry.caption));
             menu->setObjectName(ToQString(entry.name));
             action = menu->menuAction();
+        } else if (entry.kind == MenuEntryKind::Separator) {
+            // A plain line: styles draw a separator's text as a section heading.
+            action = menu->addSeparator();
         } else {
             action = menu->addAction(ToQString(entry.caption));
-            action->setSeparator(entry.kind == MenuEntryKind::Separator);
         }
         action->setObjectName(ToQString(entry.name));
         action->setCheckable(entry.checkable);

@@ -15,7 +15,7 @@ enum class MenuCommand { None, Exit, StandardView, ScientificView, ChooseColor, 
 struct MenuEntry {
     MenuEntryKind kind;
     std::string_view name;
-    std::string_view caption;
+    std::string_view caption;   // a separator is a plain line without one
     std::string_view shortcut;  // in Qt's portable key text; "" for none
     bool checkable;
     MenuCommand command;
@@ -27,10 +27,10 @@ inline constexpr std::array<MenuEntry, 12> kMenuEntries{{
     {MenuEntryKind::Menu, "View", "View", "", false, MenuCommand::None},
     {MenuEntryKind::Item, "standard", "Standard", "Ctrl+S", true, MenuCommand::StandardView},
     {MenuEntryKind::Item, "Sci", "Scientific", "Ctrl+P", true, MenuCommand::ScientificView},
-    {MenuEntryKind::Separator, "line", "-", "", false, MenuCommand::None},
+    {MenuEntryKind::Separator, "line", "", "", false, MenuCommand::None},
     {MenuEntryKind::Item, "Color", "Color", "Ctrl+C", false, MenuCommand::ChooseColor},
     {MenuEntryKind::Item, "Fontitem", "Font", "Ctrl+F", false, MenuCommand::None},
-    {MenuEntryKind::Separator, "lin", "-", "", false, MenuCommand::None},
+    {MenuEntryKind::Separator, "lin", "", "", false, MenuCommand::None},
     {MenuEntryKind::Item, "Lang", "English", "Ctrl+L", false, MenuCommand::SwitchLanguage},
     {MenuEntryKind::Menu, "Help", "Help", "", false, MenuCommand::None},
     {MenuEntryKind::Item, "Ab", "About", "Ctrl+A", false, MenuCommand::About},

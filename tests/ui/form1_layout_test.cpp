@@ -65,10 +65,10 @@ const ExpectedMenuEntry kExpectedMenu[] = {
     {"", "View", "View", "", false, false, true},
     {"View", "standard", "Standard", "Ctrl+S", false, true, true},
     {"View", "Sci", "Scientific", "Ctrl+P", false, false, true},
-    {"View", "line", "-", "", true, false, true},
+    {"View", "line", "", "", true, false, true},
     {"View", "Color", "Color", "Ctrl+C", false, false, true},
     {"View", "Fontitem", "Font", "Ctrl+F", false, false, false},
-    {"View", "lin", "-", "", true, false, true},
+    {"View", "lin", "", "", true, false, true},
     {"View", "Lang", "English", "Ctrl+L", false, false, true},
     {"", "Help", "Help", "", false, false, true},
     {"Help", "Ab", "About", "Ctrl+A", false, false, true},
@@ -225,6 +225,7 @@ void Form1LayoutTest::window() {
     QCOMPARE(form_->centralWidget()->size(), QSize(217, 206));
     QCOMPARE(form_->centralWidget()->y(), form_->menuBar()->height());
     QCOMPARE(form_->minimumSize(), form_->maximumSize());
+    QCOMPARE(form_->pos(), QPoint(273, 193));  // (4095, 2895) twips
 
     const Qt::WindowFlags flags = form_->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
