@@ -107,9 +107,11 @@ void OverInputs(benchmark::State& state, const std::vector<Input>& inputs, Conve
 template <class Input, class FloorInput, class Convert, class Floor>
 void RegisterWithFloor(const std::string& name, const std::vector<Input>& inputs, Convert convert,
                        const std::vector<FloorInput>& floorInputs, Floor floor) {
-    benchmark::RegisterBenchmark(name.c_str(), [&inputs, convert](benchmark::State& s) { OverInputs(s, inputs, convert); });
+    benchmark::RegisterBenchmark(name.c_str(), [&inputs, convert](benchmark::State& s) { OverInputs(s, inputs, convert); })
+        ->ComputeStatistics(FloorRatioReporter::kFastest, FloorRatioReporter::Fastest);
     benchmark::RegisterBenchmark((name + std::string(FloorRatioReporter::kFloorSuffix)).c_str(),
-                                 [&floorInputs, floor](benchmark::State& s) { OverInputs(s, floorInputs, floor); });
+                                 [&floorInputs, floor](benchmark::State& s) { OverInputs(s, floorInputs, floor); })
+        ->ComputeStatistics(FloorRatioReporter::kFastest, FloorRatioReporter::Fastest);
 }
 
 void Register() {

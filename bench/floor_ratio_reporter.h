@@ -7,9 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,40 +20,39 @@ public:
     // Colours only on a terminal, so that a saved report stays plain text.
     FloorRatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
 
+    // The least time of a set of repetitions, as a statistic that survives
+    // --benchmark_report_aggregates_only.
+    static double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+    static constexpr const char* kFastest = "fastest";
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            Times& times = nanosecondsPerValue_[run.run_name.function_name];
+            const bool counts = run.run_type == Run::RT_Iteration || run.aggregate_name == kFastest;
+            if (run.error_occurred || !counts) continue;
             const double perValue = run.GetAdjustedRealTime() / ValuesPerIteration(run);
-            if (run.run_type == Run::RT_Iteration) times.fastest = std::min(times.fastest, perValue);
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") times.median = perValue;
+            // A machine busy with other work only ever slows a run down, so the
+            // fastest run is the least disturbed one.
+            auto [slot, fresh] = nanosecondsPerValue_.try_emplace(run.run_name.function_name, perValue);
+            if (!fresh) slot->second = std::min(slot->second, perValue);
         }
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::printf("\n%-16s %12s %12s %8s\n", "conversion", "ns/value", "floor", "ratio");
-        for (const auto& [name, times] : nanosecondsPerValue_) {
+        for (const auto& [name, time] : nanosecondsPerValue_) {
             auto floor = nanosecondsPerValue_.find(name + std::string(kFloorSuffix));
             if (floor == nanosecondsPerValue_.end()) continue;
-            const double time = times.best(), floorTime = floor->second.best();
-            std::printf("%-16s %12.2f %12.2f %7.2fx\n", name.c_str(), time, floorTime, time / floorTime);
+            std::printf("%-16s %12.2f %12.2f %7.2fx\n", name.c_str(), time, floor->second, time / floor->second);
         }
     }
 
 private:
-    // With repetitions the median of them, otherwise the fastest run.
-    struct Times {
-        double fastest = std::numeric_limits<double>::infinity();
-        std::optional<double> median;
-        double best() const { return median.value_or(fastest); }
-    };
-
     static double ValuesPerIteration(const Run& run) {
         auto values = run.counters.find("values");
         return values == run.counters.end() ? 1.0 : double(values->second);
     }
 
-    std::map<std::string, Times> nanosecondsPerValue_;
+    std::map<std::string, double> nanosecondsPerValue_;
 };
