@@ -1,0 +1,102 @@
+// Displays that keys must survive: a hundred thousand typed digits, a number beyond
+// the double range, the banner. Every key runs on each, from the initial state and
+// with each operator pending; sanitizer builds turn any undefined behaviour into a
+// failure here.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+
+#include "calc_state.h"
+#include "conversions.h"
+#include "engine_test_support.h"
+#include "keys.h"
+
+namespace calc {
+namespace {
+
+// The keys that work on the text alone and so cannot fail.
+const std::set<Key> kTextKeys = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5,
+                                 Key::Digit6, Key::Digit7, Key::Digit8, Key::Digit9, Key::Zero,
+                                 Key::Point,  Key::BackSpace, Key::Cel};
+
+std::set<Key> EveryKeyBut(const std::set<Key>& excluded) {
+    std::set<Key> keys;
+    for (const KeyInfo& info : kKeys) {
+        if (!excluded.contains(info.key)) keys.insert(info.key);
+    }
+    return keys;
+}
+
+// The display after typing the digit keys 1 to 9 and 0 (the order of Key) in turn,
+// count keys in all, after an optional point.
+std::u16string Typed(bool point, int count) {
+    CalcState state;
+    RecordingMessages messages;
+    if (point) press(state, Key::Point, messages);
+    for (int i = 0; i < count; ++i) press(state, static_cast<Key>(i % 10), messages);
+    return state.Display;
+}
+
+struct BadDisplay {
+    const char* what;
+    std::u16string text;
+    std::set<Key> failingFromTheStart;  // the keys that fail when nothing is pending
+};
+
+void PrintTo(const BadDisplay& row, std::ostream* out) { *out << row.what; }
+
+// A key that writes a number writes the whole display, so the text of a NaN or an
+// infinity would begin it; the rest of a long display is the text the key was given.
+bool LooksLikeANumberGoneWrong(const std::u16string& display) {
+    std::string start = ToUtf8(std::u16string_view(display).substr(0, 8));
+    std::transform(start.begin(), start.end(), start.begin(), [](unsigned char c) { return std::tolower(c); });
+    return start.find("nan") != std::string::npos || start.find("inf") != std::string::npos;
+}
+
+class BadInput : public testing::TestWithParam<BadDisplay> {};
+
+TEST_P(BadInput, EveryKeyFromTheInitialStateFailsCleanlyOrCompletes) {
+    const BadDisplay& row = GetParam();
+    CalcState before;
+    before.Display = row.text;
+    for (const KeyInfo& info : kKeys) {
+        CalcState state = before;
+        RecordingMessages messages;
+        const bool completed = press(state, info.key, messages);
+        EXPECT_EQ(completed, !row.failingFromTheStart.contains(info.key)) << info.caption;
+        if (!completed) {
+            EXPECT_EQ(state, before) << info.caption << ": nothing had changed before it failed";
+        }
+        EXPECT_FALSE(LooksLikeANumberGoneWrong(state.Display)) << info.caption;
+    }
+}
+
+TEST_P(BadInput, EveryKeyWithEachOperatorPending) {
+    const BadDisplay& row = GetParam();
+    for (const char16_t* pending : {u"+", u"-", u"*", u"/", u"^", u"="}) {
+        CalcState before;
+        before.Display = row.text;
+        before.First_value = TextToCurrency(u"7");
+        before.Op_pending = pending;
+        for (const KeyInfo& info : kKeys) {
+            CalcState state = before;
+            RecordingMessages messages;
+            press(state, info.key, messages);
+            EXPECT_FALSE(LooksLikeANumberGoneWrong(state.Display))
+                << info.caption << " with \"" << ToUtf8(pending) << "\" pending";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, BadInput, testing::Values(
+    BadDisplay{"100,000 typed digits", Typed(false, 100'000), EveryKeyBut(kTextKeys)},
+    BadDisplay{"400 nines", std::u16string(400, u'9'), EveryKeyBut(kTextKeys)},
+    BadDisplay{"a point and 100,000 typed digits", Typed(true, 100'000), {}},
+    BadDisplay{"the banner", std::u16string(kBanner), {Key::Sign, Key::Sqr, Key::Log}}));
+
+}  // namespace
+}  // namespace calc
