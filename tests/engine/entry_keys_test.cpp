@@ -16,8 +16,8 @@ namespace {
 
 constexpr std::u16string_view kPersianDivMessage = u"تقسيم بر صفر اشتباه است";
 
-// A state in the middle of a calculation: 3 + 4 was stored and "+" is pending, in
-// Persian, so that a key touching any member it should not shows up.
+// A state in the middle of a calculation: both operands stored, "+" pending, the
+// message in Persian, so that a key touching any member it should not shows up.
 CalcState Busy(std::u16string display, std::u16string op_value, std::u16string dot_state) {
     return CalcState{.Display = std::move(display),
                      .First_value = TextToCurrency(u"3"),
