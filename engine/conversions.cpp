@@ -229,6 +229,10 @@ std::u16string DoubleToText(double value) {
     while (count > 1 && digits[count - 1] == '0') --count;
     int exponent = 0;
     std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+    // The doubles just below the largest one round up beyond it; the text just
+    // below still reads back as the value to the digits shown.
+    constexpr std::string_view kBeyondLargest = "179769313486232";
+    if (exponent == 308 && std::string_view(digits.data(), count) == kBeyondLargest) digits[count - 1] = '1';
 
     std::array<char, 32> text;  // the longest is "-1.23456789012345E-308"
     char* out = text.data();
@@ -268,27 +272,27 @@ std::u16string CurrencyToText(Currency value) {
     // The magnitude of the most negative value does not fit the signed type.
     const std::uint64_t magnitude =
         negative ? ~static_cast<std::uint64_t>(value.ticks) + 1 : static_cast<std::uint64_t>(value.ticks);
-    const std::uint64_t whole = magnitude / Currency::kScale;
+    std::uint64_t whole = magnitude / Currency::kScale;
     std::uint64_t fraction = magnitude % Currency::kScale;
 
-    std::array<char, 32> buffer;
-    char* out = buffer.data();
-    if (negative) *out++ = '-';
-    out = std::to_chars(out, buffer.data() + buffer.size(), whole).ptr;
+    // Written backwards from the last digit; the longest is "-922337203685477.5808".
+    std::array<char16_t, 24> text;
+    auto first = text.end();
     if (fraction != 0) {
-        *out++ = '.';
         int places = 4;
         while (fraction % 10 == 0) {
             fraction /= 10;
             --places;
         }
-        for (int place = places - 1; place >= 0; --place) {
-            out[place] = static_cast<char>('0' + fraction % 10);
-            fraction /= 10;
-        }
-        out += places;
+        for (; places > 0; --places, fraction /= 10) *--first = static_cast<char16_t>(u'0' + fraction % 10);
+        *--first = u'.';
     }
-    return Widen(std::string_view(buffer.data(), out - buffer.data()));
+    do {
+        *--first = static_cast<char16_t>(u'0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (negative) *--first = u'-';
+    return std::u16string(first, text.end());
 }
 
 double CheckedProduct(double a, double b) {

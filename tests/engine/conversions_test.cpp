@@ -179,7 +179,9 @@ TEST(DoubleToText, WritesTheNumberTextForm) {
         {1e16, u"1E+16"},
         {1.5e300, u"1.5E+300"},
         {123456789012345678.0, u"1.23456789012346E+17"},
-        {kMaxDouble, u"1.79769313486232E+308"},
+        // Rounded up it would lie beyond the largest double and not read back.
+        {kMaxDouble, u"1.79769313486231E+308"},
+        {-kMaxDouble, u"-1.79769313486231E+308"},
         // Exact ties at the fifteenth digit go to the even digit.
         {999999999999998.5, u"999999999999998"},
         {999999999999999.5, u"1E+15"},
