@@ -1,8 +1,11 @@
-// gen-keys: random but realistic key captions for calc-replay, one a line: mostly
-// digits, operators and "=", now and then a point, a correction, a function, and
-// rarely an empty line (which starts the replay over). The same seed gives the
-// same keys on any machine: std::mt19937's sequence is fixed by the standard and
-// the keys are picked from its raw output.
+// gen-keys: key captions for calc-replay, one a line, as a person types them:
+// numbers digit by digit (now and then with a point, a correction or a change of
+// sign), operators between them, "=" to finish, now and then a function key,
+// "Cel" or an empty line (which starts the replay over) to begin again. A person
+// who hears the beep of a failed key clears with "Cel", so the keys are run
+// through the engine as they are written. The same seed gives the same keys on
+// any machine: std::mt19937's sequence is fixed by the standard and only its raw
+// output is used.
 //
 //   gen-keys [count [seed]] > keys.txt      (default: 1000000 keys, seed 1)
 
@@ -13,39 +16,104 @@
 #include <string>
 #include <string_view>
 
+#include "keys.h"
+
 namespace {
 
-struct WeightedKey {
-    std::string_view caption;  // "" is the empty line
-    unsigned weight;
+using calc::Key;
+
+constexpr Key kDigits[] = {Key::Zero,   Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4,
+                           Key::Digit5, Key::Digit6, Key::Digit7, Key::Digit8, Key::Digit9};
+constexpr Key kBinaryOperators[] = {Key::Add, Key::Subtract, Key::Multiply, Key::Divide};
+constexpr Key kFunctions[] = {Key::Sin, Key::Cos, Key::Tan, Key::Arc, Key::Log,  Key::Exp,
+                              Key::Int, Key::Abs, Key::Rond, Key::Hex, Key::Oct, Key::CDec};
+
+class AnsweredAtOnce : public calc::Messages {
+    void ShowMessage(std::u16string_view, std::u16string_view, calc::MessageStyle) override {}
 };
 
-// Weights per thousand keys.
-constexpr WeightedKey kKeys[] = {
-    {"1", 50}, {"2", 50}, {"3", 50}, {"4", 50}, {"5", 50},
-    {"6", 50}, {"7", 50}, {"8", 50}, {"9", 50}, {"0", 50},
-    {"+", 55}, {"_", 50}, {"*", 50}, {"/", 50}, {"^", 10}, {"Sqr", 10},
-    {"=", 100},
-    {".", 45}, {"Back Space", 25}, {"+/-", 15}, {"Cel", 25},
-    {"Sin", 5}, {"Cos", 5}, {"Tan", 5}, {"Arc", 5}, {"Log", 5}, {"Exp", 5},
-    {"Int", 5}, {"Abs", 5}, {"Rond", 5}, {"Hex", 5}, {"Oct", 5}, {"CDec", 5},
-    {"", 5},
-};
+class Typist {
+public:
+    Typist(std::uint64_t count, std::uint32_t seed) : left_(count), random_(seed) {}
 
-constexpr unsigned TotalWeight() {
-    unsigned total = 0;
-    for (const WeightedKey& key : kKeys) total += key.weight;
-    return total;
-}
-
-std::string_view Pick(std::uint32_t random) {
-    unsigned ticket = random % TotalWeight();
-    for (const WeightedKey& key : kKeys) {
-        if (ticket < key.weight) return key.caption;
-        ticket -= key.weight;
+    void Run() {
+        while (left_ > 0) Calculation();
+        Flush();
     }
-    return kKeys[0].caption;  // not reached: the tickets cover the total
-}
+
+private:
+    // Percent chances.
+    bool Chance(unsigned percent) { return random_() % 100 < percent; }
+    unsigned Below(unsigned n) { return random_() % n; }
+    template <std::size_t N>
+    Key OneOf(const Key (&keys)[N]) { return keys[Below(N)]; }
+
+    void Press(Key key) {
+        if (left_ == 0) return;
+        --left_;
+        out_ += calc::Caption(key);
+        out_ += '\n';
+        if (out_.size() >= (1 << 16)) Flush();
+        if (!calc::press(state_, key, messages_)) Press(Key::Cel);
+    }
+
+    void StartOver() {
+        if (left_ == 0) return;
+        --left_;
+        out_ += '\n';
+        state_ = {};
+    }
+
+    void Number() {
+        const unsigned digits = 1 + Below(Chance(70) ? 3 : 7);
+        Press(Chance(10) ? Key::Zero : kDigits[1 + Below(9)]);
+        for (unsigned i = 1; i < digits; ++i) Press(OneOf(kDigits));
+        if (Chance(25)) {
+            Press(Key::Point);
+            for (unsigned i = 1 + Below(3); i > 0; --i) Press(OneOf(kDigits));
+        }
+        if (Chance(5)) {
+            Press(Key::BackSpace);
+            Press(OneOf(kDigits));
+        }
+        if (Chance(5)) Press(Key::Sign);
+        if (Chance(8)) Press(OneOf(kFunctions));
+    }
+
+    void Calculation() {
+        Number();
+        for (unsigned operations = Below(4); operations > 0; --operations) {
+            if (Chance(6)) {
+                Press(Key::Sqr);
+            } else if (Chance(6)) {
+                Press(Key::Power);
+                Press(kDigits[Below(4)]);  // squares and cubes
+            } else {
+                Press(OneOf(kBinaryOperators));
+                Number();
+            }
+        }
+        Press(Key::Equals);
+        if (Chance(30)) {
+            Press(OneOf(kBinaryOperators));  // go on from the result
+            Number();
+            Press(Key::Equals);
+        }
+        if (Chance(30)) Press(Key::Cel);
+        if (Chance(2)) StartOver();
+    }
+
+    void Flush() {
+        std::fwrite(out_.data(), 1, out_.size(), stdout);
+        out_.clear();
+    }
+
+    std::uint64_t left_;
+    std::mt19937 random_;
+    calc::CalcState state_;
+    AnsweredAtOnce messages_;
+    std::string out_;
+};
 
 bool ParseArgument(const char* text, std::uint64_t& value) {
     const std::string_view s(text);
@@ -61,16 +129,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: gen-keys [count [seed]]\n");
         return 2;
     }
-    std::mt19937 random(static_cast<std::uint32_t>(seed));
-    std::string out;
-    for (std::uint64_t i = 0; i < count; ++i) {
-        out += Pick(random());
-        out += '\n';
-        if (out.size() >= (1 << 16)) {
-            std::fwrite(out.data(), 1, out.size(), stdout);
-            out.clear();
-        }
-    }
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    Typist(count, static_cast<std::uint32_t>(seed)).Run();
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
