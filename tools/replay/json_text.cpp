@@ -1,5 +1,7 @@
 #include "json_text.h"
 
+#include <array>
+
 namespace replay {
 
 namespace {
@@ -8,8 +10,14 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 constexpr bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 constexpr bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-// Written as it is; every other ASCII character is escaped.
-constexpr bool IsPlain(char16_t c) { return c >= 0x20 && c < 0x7F && c != u'"' && c != u'\\'; }
+// Written as it is; every other ASCII character is escaped. A table, as the
+// test runs for nearly every character the replay writes.
+constexpr auto kPlainAscii = [] {
+    std::array<bool, 0x80> plain{};
+    for (char16_t c = 0x20; c < 0x7F; ++c) plain[c] = c != u'"' && c != u'\\';
+    return plain;
+}();
+constexpr bool IsPlain(char16_t c) { return c < kPlainAscii.size() && kPlainAscii[c]; }
 
 char* WriteUtf8(char* out, char32_t c) {
     if (c < 0x80) {
@@ -42,16 +50,9 @@ char* WriteEscaped(char* out, char16_t c) {
     return out;
 }
 
-}  // namespace
-
-char* WriteJsonString(char* out, std::u16string_view text) {
-    *out++ = '"';
-    // Engine texts are almost always printable ASCII: copy that run narrowed at once.
-    std::size_t i = 0;
-    while (i < text.size() && IsPlain(text[i])) ++i;
-    for (std::size_t j = 0; j < i; ++j) out[j] = static_cast<char>(text[j]);
-    out += i;
-    for (; i < text.size(); ++i) {
+// The text from its first character that is not plain ASCII on.
+char* WriteRest(char* out, std::u16string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
         if (IsPlain(c)) {
             *out++ = static_cast<char>(c);
@@ -65,6 +66,19 @@ char* WriteJsonString(char* out, std::u16string_view text) {
             out = WriteUtf8(out, c);
         }
     }
+    return out;
+}
+
+}  // namespace
+
+char* WriteJsonString(char* out, std::u16string_view text) {
+    *out++ = '"';
+    // Engine texts are almost always plain ASCII: narrow them in a loop of their
+    // own, and leave the rest, if any, to the general one.
+    std::size_t i = 0;
+    for (; i < text.size() && IsPlain(text[i]); ++i) out[i] = static_cast<char>(text[i]);
+    out += i;
+    if (i < text.size()) out = WriteRest(out, text.substr(i));
     *out++ = '"';
     return out;
 }

@@ -1,7 +1,7 @@
 #include "trace_line.h"
 
 #include <charconv>
-#include <cstring>
+#include <stdexcept>
 
 #include "conversions.h"
 
@@ -9,52 +9,28 @@ namespace replay {
 
 namespace {
 
-char* Put(char* out, std::string_view text) {
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
+// A literal's size is known here, so its copy is a few moves, not a call.
+template <std::size_t N>
+char* Put(char* out, const char (&literal)[N]) {
+    std::memcpy(out, literal, N - 1);
+    return out + N - 1;
 }
 
-// Room for the line's fixed parts, the style numbers included.
-constexpr std::size_t kFixedBound = 256;
+// Room for the line's fixed parts: the line start's slot, the member names, the
+// two Currency slots, the quotes of the other texts and the end.
+constexpr std::size_t kLineFixedBound = 256;
+// Room for a message's fixed parts, the style number included.
 constexpr std::size_t kMessageFixedBound = 64;
 
-}  // namespace
-
-std::string_view TraceWriter::CurrencyJson::Of(calc::Currency value) {
-    if (value != value_) {
-        value_ = value;
-        size_ = static_cast<std::size_t>(WriteJsonString(json_.data(), calc::CurrencyToText(value)) - json_.data());
-    }
-    return {json_.data(), size_};
-}
-
-void TraceWriter::Write(calc::Key key, const calc::CalcState& state,
-                        const std::vector<RecordedMessages::Shown>& messages, bool failed) {
-    const std::string_view first = first_.Of(state.First_value);
-    const std::string_view second = second_.Of(state.Second_value);
-    std::size_t bound = kFixedBound + first.size() + second.size() + JsonStringBound(state.Display.size()) +
-                        JsonStringBound(state.Op_value.size()) + JsonStringBound(state.Op_pending.size()) +
-                        JsonStringBound(state.Dot_state.size());
+std::size_t MessagesBound(const std::vector<RecordedMessages::Shown>& messages) {
+    std::size_t bound = 0;
     for (const auto& message : messages) {
         bound += kMessageFixedBound + JsonStringBound(message.text.size()) + JsonStringBound(message.title.size());
     }
+    return bound;
+}
 
-    char* p = out_.Reserve(bound);
-    p = Put(p, "{\"key\": \"");
-    p = Put(p, calc::Caption(key));  // captions are plain ASCII, nothing to escape
-    p = Put(p, "\", \"display\": ");
-    p = WriteJsonString(p, state.Display);
-    p = Put(p, ", \"first\": ");
-    p = Put(p, first);
-    p = Put(p, ", \"second\": ");
-    p = Put(p, second);
-    p = Put(p, ", \"op_value\": ");
-    p = WriteJsonString(p, state.Op_value);
-    p = Put(p, ", \"op_pending\": ");
-    p = WriteJsonString(p, state.Op_pending);
-    p = Put(p, ", \"dot_state\": ");
-    p = WriteJsonString(p, state.Dot_state);
-    p = Put(p, ", \"messages\": [");
+char* WriteMessages(char* p, const std::vector<RecordedMessages::Shown>& messages) {
     for (std::size_t i = 0; i < messages.size(); ++i) {
         if (i > 0) p = Put(p, ", ");
         p = Put(p, "{\"text\": ");
@@ -65,7 +41,53 @@ void TraceWriter::Write(calc::Key key, const calc::CalcState& state,
         p = std::to_chars(p, p + 11, static_cast<int>(messages[i].style)).ptr;
         p = Put(p, "}");
     }
-    p = Put(p, failed ? "], \"failed\": true}\n" : "], \"failed\": false}\n");
+    return p;
+}
+
+}  // namespace
+
+void TraceWriter::CurrencyJson::Update(calc::Currency value) {
+    value_ = value;
+    const std::u16string text = calc::CurrencyToText(value);
+    if (text.size() > kLongestText) throw std::length_error("calc-replay: a Currency text longer than any");
+    char* out = json_.bytes.data();
+    *out++ = '"';
+    for (const char16_t c : text) *out++ = static_cast<char>(c);  // nothing to escape
+    *out++ = '"';
+    json_.size = static_cast<std::size_t>(out - json_.bytes.data());
+}
+
+TraceWriter::TraceWriter(OutputBuffer& out) : out_(out) {
+    for (const calc::KeyInfo& info : calc::kKeys) {
+        std::string text = "{\"key\": \"";
+        text += info.caption;  // captions are plain ASCII, nothing to escape
+        text += "\", \"display\": ";
+        LineStart& start = lineStarts_[static_cast<std::size_t>(info.key)];
+        if (text.size() > start.bytes.size()) throw std::length_error("calc-replay: a key caption too long");
+        start.size = text.copy(start.bytes.data(), text.size());
+    }
+}
+
+void TraceWriter::Write(calc::Key key, const calc::CalcState& state,
+                        const std::vector<RecordedMessages::Shown>& messages, bool failed) {
+    const std::size_t textsSize =
+        state.Display.size() + state.Op_value.size() + state.Op_pending.size() + state.Dot_state.size();
+    char* p = out_.Reserve(kLineFixedBound + JsonStringBound(textsSize) + MessagesBound(messages));
+    p = lineStarts_[static_cast<std::size_t>(key)].CopyTo(p);
+    p = WriteJsonString(p, state.Display);
+    p = Put(p, ", \"first\": ");
+    p = first_.Of(state.First_value).CopyTo(p);
+    p = Put(p, ", \"second\": ");
+    p = second_.Of(state.Second_value).CopyTo(p);
+    p = Put(p, ", \"op_value\": ");
+    p = WriteJsonString(p, state.Op_value);
+    p = Put(p, ", \"op_pending\": ");
+    p = WriteJsonString(p, state.Op_pending);
+    p = Put(p, ", \"dot_state\": ");
+    p = WriteJsonString(p, state.Dot_state);
+    p = Put(p, ", \"messages\": [");
+    p = WriteMessages(p, messages);
+    p = failed ? Put(p, "], \"failed\": true}\n") : Put(p, "], \"failed\": false}\n");
     out_.Commit(p);
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,28 +36,51 @@ public:
 
 class TraceWriter {
 public:
-    explicit TraceWriter(OutputBuffer& out) : out_(out) {}
+    explicit TraceWriter(OutputBuffer& out);
 
     void Write(calc::Key key, const calc::CalcState& state, const std::vector<RecordedMessages::Shown>& messages,
                bool failed);
 
 private:
+    // A short text kept in a slot of N bytes and copied whole: a copy of a known
+    // size is a few moves, not a call. Where it is copied to needs room for N bytes.
+    template <std::size_t N>
+    struct Slot {
+        std::array<char, N> bytes{};
+        std::size_t size = 0;
+
+        char* CopyTo(char* out) const {
+            std::memcpy(out, bytes.data(), N);
+            return out + size;
+        }
+    };
+
+    // `{"key": "<caption>", "display": `, made once for each key.
+    using LineStart = Slot<48>;
+
     // First_value and Second_value change seldom, so the JSON of each is kept
     // from one line to the next.
     class CurrencyJson {
     public:
-        std::string_view Of(calc::Currency value);
+        // CurrencyToText writes at most 21 characters ("-922337203685477.5808"),
+        // digits, '-' and '.', none of which is escaped.
+        static constexpr std::size_t kLongestText = 21;
+        using Json = Slot<kLongestText + 3>;  // the quotes, rounded up to 8 bytes
+
+        const Json& Of(calc::Currency value) {
+            if (value != value_) Update(value);
+            return json_;
+        }
 
     private:
-        // CurrencyToText writes at most 21 characters ("-922337203685477.5808").
-        static constexpr std::size_t kCapacity = JsonStringBound(21);
+        void Update(calc::Currency value);
 
         calc::Currency value_;
-        std::array<char, kCapacity> json_{'"', '0', '"'};
-        std::size_t size_ = 3;
+        Json json_{{'"', '0', '"'}, 3};
     };
 
     OutputBuffer& out_;
+    std::array<LineStart, calc::kKeys.size()> lineStarts_;
     CurrencyJson first_;
     CurrencyJson second_;
 };
