@@ -1,0 +1,100 @@
+// A display of a million characters: T1 shows all of them, and the window stays
+// usable, painting, moving the caret, calculating and switching its views and
+// language. Typing a million digits through the window's buttons would lay out the
+// display text a million times, so the digits go through the engine's keys on the
+// window's own state, and only the keys after them are clicked.
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+#include "keys.h"
+#include "messages.h"
+#include "qt_text.h"
+#include "window_test_support.h"
+
+using namespace windowtest;
+
+namespace {
+
+constexpr qsizetype kLength = 1'000'000;
+
+// The digit keys show no message.
+class NoMessages final : public calc::Messages {
+public:
+    void ShowMessage(std::u16string_view, std::u16string_view, calc::MessageStyle) override {}
+};
+
+}  // namespace
+
+class LongDisplayWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { form_.reset(); }
+
+    void showsEveryCharacter();
+    void failingKeysLeaveItShown();
+    void staysUsable();
+
+private:
+    QLineEdit* t1() { return form_->findChild<QLineEdit*>(QStringLiteral("T1")); }
+    bool showsTheEngineDisplay() { return t1()->text() == ui::ToQString(form_->state().Display); }
+
+    std::unique_ptr<ui::Form1> form_;
+};
+
+void LongDisplayWindowTest::init() {
+    form_ = std::make_unique<ui::Form1>();
+    form_->show();
+    // Without a window manager nothing else activates the window on X11.
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    // The window offers its state read-only; the state itself is not const.
+    auto& state = const_cast<calc::CalcState&>(form_->state());
+    NoMessages messages;
+    for (qsizetype i = 1; i < kLength; ++i) calc::press(state, calc::Key::Digit9, messages);
+    ClickKeys(*form_, {"9"});
+}
+
+void LongDisplayWindowTest::showsEveryCharacter() {
+    QCOMPARE(t1()->text().size(), kLength);
+    QVERIFY(showsTheEngineDisplay());
+    // Painted, with the caret at either end and the whole text selected.
+    QVERIFY(!form_->grab().isNull());
+    QTest::keyClick(t1(), Qt::Key_Home);
+    QCOMPARE(t1()->cursorPosition(), 0);
+    QTest::keyClick(t1(), Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(t1()->selectedText().size(), kLength);
+    QVERIFY(!form_->grab().isNull());
+}
+
+void LongDisplayWindowTest::failingKeysLeaveItShown() {
+    // Far beyond the double range: every key that reads the number fails.
+    MenuItem(*form_, "Sci")->trigger();
+    ClickKeys(*form_, {"+/-", "Sqr", "=", "Sin", "CDec", "+"});
+    QCOMPARE(t1()->text().size(), kLength);
+    QVERIFY(showsTheEngineDisplay());
+    ClickKeys(*form_, {"Back Space"});
+    QCOMPARE(t1()->text().size(), kLength - 1);
+    QVERIFY(showsTheEngineDisplay());
+}
+
+void LongDisplayWindowTest::staysUsable() {
+    MenuItem(*form_, "Lang")->trigger();
+    MenuItem(*form_, "Sci")->trigger();
+    MenuItem(*form_, "standard")->trigger();
+    QVERIFY(showsTheEngineDisplay());
+    // The banner replaces the long text, and a calculation works as ever.
+    t1()->setFocus();
+    QTest::keyClick(t1(), 'a');
+    form_->bannerTick();
+    QCOMPARE(t1()->text().size(), 31);
+    ClickKeys(*form_, {"Cel", "2", "+", "3", "="});
+    QCOMPARE(t1()->text(), QStringLiteral("5"));
+}
+
+QTEST_MAIN(LongDisplayWindowTest)
+#include "long_display_window_test.moc"
