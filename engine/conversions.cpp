@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -86,8 +88,38 @@ std::int64_t LeadingDigitPosition(const DecimalParts& parts) {
     return distance + parts.exponent;
 }
 
+// Up to 15 digits are exact as a double and so is a power of ten up to 10^22,
+// so one division gives the nearest double to a short decimal. Most displays are
+// such numbers; the rest go through from_chars.
+std::optional<double> ShortDecimal(std::u16string_view number) {
+    static constexpr std::array<double, 23> kPowersOfTen = {
+        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const bool negative = number[0] == u'-';
+    std::uint64_t mantissa = 0;
+    int significant = 0;
+    std::size_t fractionDigits = 0;
+    bool point = false;
+    for (char16_t c : number.substr(negative ? 1 : 0)) {
+        if (c == u'.') {
+            point = true;
+            continue;
+        }
+        if (!IsDigit(c)) return std::nullopt;  // an exponent
+        if (point) ++fractionDigits;
+        if (significant == 0 && c == u'0') continue;
+        if (++significant > 15) return std::nullopt;
+        mantissa = mantissa * 10 + (c - u'0');
+    }
+    if (fractionDigits >= kPowersOfTen.size()) return std::nullopt;
+    const double value = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
+    return negative ? -value : value;
+}
+
 // The nearest double to a text that has the number syntax.
 double ParseNumber(std::u16string_view number) {
+    if (const std::optional<double> value = ShortDecimal(number)) return *value;
+
     std::array<char, 64> small;
     std::string large;
     char* chars = small.data();
@@ -183,12 +215,13 @@ Currency TextToCurrency(std::u16string_view text) {
 Currency DoubleToCurrency(double value) {
     if (!std::isfinite(value)) fail();
     if (value == 0) return {};
-    // |value| = significand x 2^-shift exactly, with a 53-bit significand.
-    int binaryExponent = 0;
-    const double fraction = std::frexp(std::fabs(value), &binaryExponent);
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    const int shift = 53 - binaryExponent;
-    if (shift <= 0) fail();    // at least 2^52, beyond the Currency range
+    // |value| = significand x 2^-shift exactly, read from the double's fields.
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto biasedExponent = static_cast<int>((bits >> 52) & 0x7FF);
+    constexpr std::uint64_t kFractionBits = (std::uint64_t{1} << 52) - 1;
+    const std::uint64_t significand = (bits & kFractionBits) | (biasedExponent != 0 ? kFractionBits + 1 : 0);
+    const int shift = biasedExponent != 0 ? 1075 - biasedExponent : 1074;
+    if (shift <= 0) fail();      // at least 2^52, beyond the Currency range
     if (shift > 120) return {};  // far below half a tick
 
     // ticks = significand x 10,000 / 2^shift, rounded; the divisor is a power of two.
