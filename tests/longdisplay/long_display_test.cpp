@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,8 @@ struct Calculation {
     const char* name;
     std::vector<Key> before;  // the keys before the million nines
 };
+
+void PrintTo(const Calculation& calculation, std::ostream* out) { *out << calculation.name; }
 
 class EveryKeyOnALongNumber : public testing::TestWithParam<Calculation> {};
 
