@@ -140,8 +140,6 @@ double ParseNumber(std::u16string_view number) {
     return value;
 }
 
-std::u16string Widen(std::string_view chars) { return std::u16string(chars.begin(), chars.end()); }
-
 using Wide = unsigned __int128;
 
 // A count of ticks and its sign as Currency; fails outside the range.
@@ -152,6 +150,14 @@ Currency SignedTicks(Wide magnitude, bool negative) {
 }
 
 }  // namespace
+
+NumberText::NumberText(std::string_view ascii) : size_(ascii.size()) {
+    std::copy(ascii.begin(), ascii.end(), chars_.begin());
+}
+
+NumberText::NumberText(std::u16string_view text) : size_(text.size()) {
+    std::copy(text.begin(), text.end(), chars_.begin());
+}
 
 double LeadingNumber(std::u16string_view text) {
     std::size_t length = NumberPrefixLength(text);
@@ -243,8 +249,8 @@ double CurrencyToDouble(Currency value) {
     return TextToDouble(CurrencyToText(value));
 }
 
-std::u16string DoubleToText(double value) {
-    if (value == 0) return u"0";  // negative zero too
+NumberText DoubleToText(double value) {
+    if (value == 0) return NumberText(u"0");  // negative zero too
 
     // 15 significant digits, rounded from the double's exact value.
     std::array<char, 32> scientific;
@@ -297,35 +303,28 @@ std::u16string DoubleToText(double value) {
         if (magnitude < 10) *out++ = '0';
         out = std::to_chars(out, text.data() + text.size(), magnitude).ptr;
     }
-    return Widen(std::string_view(text.data(), out - text.data()));
+    return NumberText(std::string_view(text.data(), out - text.data()));
 }
 
-std::u16string CurrencyToText(Currency value) {
+NumberText CurrencyToText(Currency value) {
     const bool negative = value.ticks < 0;
     // The magnitude of the most negative value does not fit the signed type.
     const std::uint64_t magnitude =
         negative ? ~static_cast<std::uint64_t>(value.ticks) + 1 : static_cast<std::uint64_t>(value.ticks);
-    std::uint64_t whole = magnitude / Currency::kScale;
     std::uint64_t fraction = magnitude % Currency::kScale;
 
-    // Written backwards from the last digit; the longest is "-922337203685477.5808".
-    std::array<char16_t, 24> text;
-    auto first = text.end();
+    std::array<char, 24> text;  // the longest is "-922337203685477.5808"
+    char* out = text.data();
+    if (negative) *out++ = '-';
+    out = std::to_chars(out, text.data() + text.size(), magnitude / Currency::kScale).ptr;
     if (fraction != 0) {
+        *out++ = '.';
         int places = 4;
-        while (fraction % 10 == 0) {
-            fraction /= 10;
-            --places;
-        }
-        for (; places > 0; --places, fraction /= 10) *--first = static_cast<char16_t>(u'0' + fraction % 10);
-        *--first = u'.';
+        for (; fraction % 10 == 0; fraction /= 10) --places;
+        for (int place = places - 1; place >= 0; --place, fraction /= 10) out[place] = static_cast<char>('0' + fraction % 10);
+        out += places;
     }
-    do {
-        *--first = static_cast<char16_t>(u'0' + whole % 10);
-        whole /= 10;
-    } while (whole != 0);
-    if (negative) *--first = u'-';
-    return std::u16string(first, text.end());
+    return NumberText(std::string_view(text.data(), out - text.data()));
 }
 
 double CheckedProduct(double a, double b) {

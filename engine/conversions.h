@@ -6,6 +6,8 @@
 // Number syntax (what the strict readings accept and LeadingNumber looks for):
 //   ["-"] digits with at most one "." (at least one digit) [("E"|"e") ["+"|"-"] digit+]
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,25 @@ double LeadingNumber(std::u16string_view text);
 double TextToDouble(std::u16string_view text);
 Currency TextToCurrency(std::u16string_view text);
 
+// A number as DoubleToText and CurrencyToText write it. Such a text is short
+// (at most "-1.23456789012345E-308"), so it is held in place: assigning it to the
+// display copies into the display's own buffer rather than allocating a new one.
+class NumberText {
+public:
+    explicit NumberText(std::string_view ascii);  // widened
+    explicit NumberText(std::u16string_view text);
+
+    std::u16string_view view() const { return {chars_.data(), size_}; }
+    operator std::u16string_view() const { return view(); }
+    operator std::u16string() const { return std::u16string(view()); }
+    friend bool operator==(const NumberText& a, std::u16string_view b) { return a.view() == b; }
+    friend bool operator==(const NumberText& a, const NumberText& b) { return a.view() == b.view(); }
+
+private:
+    std::array<char16_t, 24> chars_;
+    std::size_t size_;
+};
+
 // Rounds the double's exact value to the nearest ten-thousandth; fails outside
 // the Currency range.
 Currency DoubleToCurrency(double value);
@@ -32,9 +53,9 @@ double CurrencyToDouble(Currency value);
 // At most 15 significant digits, no trailing zeros, "0" for any zero; plain digits
 // for magnitudes from 0.0001 to below 1E+15, exponent form ("1E+16", "1.5E-07")
 // beyond.
-std::u16string DoubleToText(double value);
+NumberText DoubleToText(double value);
 // Exact, at most four fraction digits, no trailing zeros.
-std::u16string CurrencyToText(Currency value);
+NumberText CurrencyToText(Currency value);
 
 // The double operations of the keys, each failing where the result would be an
 // infinity or a NaN (the floating-point check for products and quotients).

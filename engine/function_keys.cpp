@@ -40,7 +40,7 @@ double Absolute(double x) { return std::fabs(x); }
 double Rounded(double x) { return std::nearbyint(x); }
 
 template <double (*Operation)(double)>
-std::u16string NumberText(double x) {
+std::u16string WrittenAsDouble(double x) {
     return DoubleToText(Operation(x));
 }
 
@@ -68,15 +68,15 @@ struct FunctionRow {
 };
 
 constexpr std::array<FunctionRow, 12> kFunctions = {{
-    {Function::Sin, NumberText<Sine>},
-    {Function::Cos, NumberText<Cosine>},
-    {Function::Tan, NumberText<Tangent>},
-    {Function::Arc, NumberText<ArcTangent>},
-    {Function::Log, NumberText<NaturalLogarithm>},
-    {Function::Exp, NumberText<Exponential>},
-    {Function::Int, NumberText<IntegerPart>},
-    {Function::Abs, NumberText<Absolute>},
-    {Function::Rond, NumberText<Rounded>},
+    {Function::Sin, WrittenAsDouble<Sine>},
+    {Function::Cos, WrittenAsDouble<Cosine>},
+    {Function::Tan, WrittenAsDouble<Tangent>},
+    {Function::Arc, WrittenAsDouble<ArcTangent>},
+    {Function::Log, WrittenAsDouble<NaturalLogarithm>},
+    {Function::Exp, WrittenAsDouble<Exponential>},
+    {Function::Int, WrittenAsDouble<IntegerPart>},
+    {Function::Abs, WrittenAsDouble<Absolute>},
+    {Function::Rond, WrittenAsDouble<Rounded>},
     {Function::Hex, WholeNumberDigits<16>},
     {Function::Oct, WholeNumberDigits<8>},
     {Function::CDec, DecimalText},

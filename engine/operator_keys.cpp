@@ -9,7 +9,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "conversions.h"
 #include "key_operations.h"
@@ -22,19 +21,19 @@ using NumberReading = double (*)(std::u16string_view);
 
 // --- What the steps compute from First_value and the display -----------------
 
-std::u16string Sum(const CalcState& s) {
+NumberText Sum(const CalcState& s) {
     return CurrencyToText(DoubleToCurrency(LeadingNumber(s.Display)) + s.First_value);
 }
 
-std::u16string Product(const CalcState& s) {
+NumberText Product(const CalcState& s) {
     return DoubleToText(CheckedProduct(TextToDouble(s.Display), CurrencyToDouble(s.First_value)));
 }
 
-std::u16string Quotient(const CalcState& s, NumberReading readDivisor) {
+NumberText Quotient(const CalcState& s, NumberReading readDivisor) {
     return DoubleToText(CheckedQuotient(CurrencyToDouble(s.First_value), readDivisor(s.Display)));
 }
 
-std::u16string Power(const CalcState& s) {
+NumberText Power(const CalcState& s) {
     return DoubleToText(CheckedPower(CurrencyToDouble(s.First_value), TextToDouble(s.Display)));
 }
 
@@ -44,8 +43,8 @@ std::u16string Power(const CalcState& s) {
 bool IsPending(const CalcState& s, std::u16string_view op) { return s.Op_pending == op && s.Op_value.empty(); }
 
 // Shows the completed operation; the left operand is used up.
-void Complete(CalcState& s, std::u16string result) {
-    s.Display = std::move(result);
+void Complete(CalcState& s, const NumberText& result) {
+    s.Display = result;
     s.First_value = {};
 }
 
