@@ -155,10 +155,6 @@ NumberText::NumberText(std::string_view ascii) : size_(ascii.size()) {
     std::copy(ascii.begin(), ascii.end(), chars_.begin());
 }
 
-NumberText::NumberText(std::u16string_view text) : size_(text.size()) {
-    std::copy(text.begin(), text.end(), chars_.begin());
-}
-
 double LeadingNumber(std::u16string_view text) {
     std::size_t length = NumberPrefixLength(text);
     return length == 0 ? 0.0 : ParseNumber(text.substr(0, length));
@@ -250,7 +246,7 @@ double CurrencyToDouble(Currency value) {
 }
 
 NumberText DoubleToText(double value) {
-    if (value == 0) return NumberText(u"0");  // negative zero too
+    if (value == 0) return NumberText("0");  // negative zero too
 
     // 15 significant digits, rounded from the double's exact value.
     std::array<char, 32> scientific;

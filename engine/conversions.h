@@ -30,9 +30,6 @@ Currency TextToCurrency(std::u16string_view text);
 // display copies into the display's own buffer rather than allocating a new one.
 class NumberText {
 public:
-    explicit NumberText(std::string_view ascii);  // widened
-    explicit NumberText(std::u16string_view text);
-
     std::u16string_view view() const { return {chars_.data(), size_}; }
     operator std::u16string_view() const { return view(); }
     operator std::u16string() const { return std::u16string(view()); }
@@ -40,6 +37,11 @@ public:
     friend bool operator==(const NumberText& a, const NumberText& b) { return a.view() == b.view(); }
 
 private:
+    // Only the two writers make them, and they never write more than fits.
+    friend NumberText DoubleToText(double value);
+    friend NumberText CurrencyToText(Currency value);
+    explicit NumberText(std::string_view ascii);  // widened
+
     std::array<char16_t, 24> chars_;
     std::size_t size_;
 };
