@@ -247,6 +247,12 @@ double CurrencyToDouble(Currency value) {
 
 NumberText DoubleToText(double value) {
     if (value == 0) return NumberText("0");  // negative zero too
+    // A whole number of up to 15 digits is written as it is, without rounding.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        std::array<char, 24> whole;
+        const char* end = std::to_chars(whole.data(), whole.data() + whole.size(), static_cast<std::int64_t>(value)).ptr;
+        return NumberText(std::string_view(whole.data(), end - whole.data()));
+    }
 
     // 15 significant digits, rounded from the double's exact value.
     std::array<char, 32> scientific;
