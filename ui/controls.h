@@ -32,7 +32,6 @@ inline constexpr std::string_view kDisplayAccessibleName = "Display";
 inline constexpr int kDisplayWidthStandard = 3015;
 inline constexpr int kDisplayWidthScientific = 5660;
 inline constexpr int kDisplayHeight = 375;
-inline constexpr int kDisplayFocusOrder = 0;
 
 // DejaVu Sans has the Persian glyphs and ships in fonts-dejavu-core.
 inline constexpr std::string_view kFontFamily = "DejaVu Sans";
