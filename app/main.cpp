@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "form1.h"
+#include "ui/qt/form1.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "conversions.h"
-#include "currency.h"
+#include "engine/conversions.h"
+#include "engine/currency.h"
 #include "floor_ratio_reporter.h"
 
 namespace {

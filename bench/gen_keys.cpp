@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "keys.h"
+#include "engine/keys.h"
 
 namespace {
 

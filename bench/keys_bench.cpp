@@ -19,9 +19,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "calc_state.h"
-#include "keys.h"
-#include "messages.h"
+#include "engine/calc_state.h"
+#include "engine/keys.h"
+#include "engine/messages.h"
 
 namespace {
 

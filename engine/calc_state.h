@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "currency.h"
+#include "engine/currency.h"
 
 namespace calc {
 

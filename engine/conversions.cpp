@@ -1,4 +1,4 @@
-#include "conversions.h"
+#include "engine/conversions.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +11,7 @@
 #include <string>
 #include <system_error>
 
-#include "step_failure.h"
+#include "engine/step_failure.h"
 
 namespace calc {
 

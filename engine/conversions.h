@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "currency.h"
+#include "engine/currency.h"
 
 namespace calc {
 

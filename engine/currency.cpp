@@ -1,9 +1,9 @@
-#include "currency.h"
+#include "engine/currency.h"
 
 #include <cstdint>
 
-#include "rounding.h"
-#include "step_failure.h"
+#include "engine/rounding.h"
+#include "engine/step_failure.h"
 
 namespace calc {
 

@@ -1,12 +1,12 @@
-#include "decimal.h"
+#include "engine/decimal.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 
-#include "rounding.h"
-#include "step_failure.h"
+#include "engine/rounding.h"
+#include "engine/step_failure.h"
 
 namespace calc {
 

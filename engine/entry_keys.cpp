@@ -1,8 +1,8 @@
 // The keys that build up a number in the display. Apart from "+/-" they work on
 // the text alone, so none of them but "+/-" can fail.
 
-#include "conversions.h"
-#include "key_operations.h"
+#include "engine/conversions.h"
+#include "engine/key_operations.h"
 
 namespace calc {
 

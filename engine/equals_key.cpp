@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "conversions.h"
-#include "key_operations.h"
+#include "engine/conversions.h"
+#include "engine/key_operations.h"
 
 namespace calc {
 

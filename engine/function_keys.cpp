@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <string>
 
-#include "conversions.h"
-#include "decimal.h"
-#include "key_operations.h"
-#include "step_failure.h"
+#include "engine/conversions.h"
+#include "engine/decimal.h"
+#include "engine/key_operations.h"
+#include "engine/step_failure.h"
 
 namespace calc {
 

@@ -2,8 +2,8 @@
 // The key operations, one function per key (or per family of keys sharing one
 // rule). press() in keys.cpp dispatches to them; each may throw StepFailure.
 
-#include "calc_state.h"
-#include "messages.h"
+#include "engine/calc_state.h"
+#include "engine/messages.h"
 
 namespace calc {
 

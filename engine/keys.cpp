@@ -1,9 +1,9 @@
-#include "keys.h"
+#include "engine/keys.h"
 
 #include <cstddef>
 
-#include "key_operations.h"
-#include "step_failure.h"
+#include "engine/key_operations.h"
+#include "engine/step_failure.h"
 
 namespace calc {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "calc_state.h"
-#include "messages.h"
+#include "engine/calc_state.h"
+#include "engine/messages.h"
 
 namespace calc {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "conversions.h"
-#include "key_operations.h"
+#include "engine/conversions.h"
+#include "engine/key_operations.h"
 
 namespace calc {
 

@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "conversions.h"
-#include "currency.h"
-#include "step_failure.h"
+#include "engine/conversions.h"
+#include "engine/currency.h"
+#include "engine/step_failure.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "keys.h"
+#include "engine/keys.h"
 
 namespace calc::fuzz {
 

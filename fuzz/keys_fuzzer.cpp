@@ -14,12 +14,12 @@
 #include <string_view>
 #include <vector>
 
-#include "calc_state.h"
-#include "conversions.h"
+#include "engine/calc_state.h"
+#include "engine/conversions.h"
 #include "key_bytes.h"
-#include "keys.h"
-#include "messages.h"
-#include "step_failure.h"
+#include "engine/keys.h"
+#include "engine/messages.h"
+#include "engine/step_failure.h"
 
 namespace {
 

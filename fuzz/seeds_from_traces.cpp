@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "key_bytes.h"
-#include "keys.h"
+#include "engine/keys.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "banner.h"
+#include "ui/banner.h"
 
 #include <QTimer>
 

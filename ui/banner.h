@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "calc_state.h"
+#include "engine/calc_state.h"
 
 class QTimer;
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "keys.h"
-#include "twips.h"
+#include "engine/keys.h"
+#include "ui/twips.h"
 
 namespace ui {
 

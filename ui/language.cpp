@@ -1,6 +1,6 @@
-#include "language.h"
+#include "ui/language.h"
 
-#include "calc_state.h"
+#include "engine/calc_state.h"
 
 namespace ui {
 

@@ -11,10 +11,10 @@
 #include <functional>
 #include <memory>
 
-#include "brand.h"
-#include "form1.h"
-#include "qt_text.h"
-#include "window_test_support.h"
+#include "ui/brand.h"
+#include "ui/qt/form1.h"
+#include "ui/qt/qt_text.h"
+#include "tests/ui/window_test_support.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "controls.h"
-#include "form1.h"
-#include "window_test_support.h"
+#include "ui/controls.h"
+#include "ui/qt/form1.h"
+#include "tests/ui/window_test_support.h"
 
 class HighDpiTest : public QObject {
     Q_OBJECT

@@ -10,10 +10,10 @@
 #include <set>
 #include <string>
 
-#include "calc_state.h"
-#include "conversions.h"
-#include "engine_test_support.h"
-#include "keys.h"
+#include "engine/calc_state.h"
+#include "engine/conversions.h"
+#include "tests/engine/engine_test_support.h"
+#include "engine/keys.h"
 
 namespace calc {
 namespace {

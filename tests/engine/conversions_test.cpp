@@ -16,10 +16,10 @@
 #include <regex>
 #include <string>
 
-#include "conversions.h"
-#include "currency.h"
-#include "engine_test_support.h"
-#include "step_failure.h"
+#include "engine/conversions.h"
+#include "engine/currency.h"
+#include "tests/engine/engine_test_support.h"
+#include "engine/step_failure.h"
 
 namespace calc {
 namespace {

@@ -1,6 +1,6 @@
-#include "engine_test_support.h"
+#include "tests/engine/engine_test_support.h"
 
-#include "conversions.h"
+#include "engine/conversions.h"
 
 namespace calc {
 

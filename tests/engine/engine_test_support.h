@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "calc_state.h"
-#include "currency.h"
-#include "keys.h"
-#include "messages.h"
+#include "engine/calc_state.h"
+#include "engine/currency.h"
+#include "engine/keys.h"
+#include "engine/messages.h"
 
 namespace calc {
 

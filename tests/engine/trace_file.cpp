@@ -5,7 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "conversions.h"
+#include "engine/conversions.h"
 
 namespace calc {
 

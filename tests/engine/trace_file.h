@@ -23,9 +23,9 @@
 #include <utility>
 #include <vector>
 
-#include "calc_state.h"
-#include "engine_test_support.h"
-#include "keys.h"
+#include "engine/calc_state.h"
+#include "tests/engine/engine_test_support.h"
+#include "engine/keys.h"
 
 namespace calc {
 

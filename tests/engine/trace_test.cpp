@@ -6,8 +6,8 @@
 
 #include <cctype>
 
-#include "engine_test_support.h"
-#include "keys.h"
+#include "tests/engine/engine_test_support.h"
+#include "engine/keys.h"
 #include "trace_file.h"
 
 namespace calc {

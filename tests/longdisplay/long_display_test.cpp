@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "calc_state.h"
-#include "conversions.h"
-#include "engine_test_support.h"
-#include "keys.h"
-#include "step_failure.h"
+#include "engine/calc_state.h"
+#include "engine/conversions.h"
+#include "tests/engine/engine_test_support.h"
+#include "engine/keys.h"
+#include "engine/step_failure.h"
 
 namespace calc {
 namespace {

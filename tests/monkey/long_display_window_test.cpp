@@ -9,10 +9,10 @@
 #include <QTest>
 #include <memory>
 
-#include "keys.h"
-#include "messages.h"
-#include "qt_text.h"
-#include "window_test_support.h"
+#include "engine/keys.h"
+#include "engine/messages.h"
+#include "ui/qt/qt_text.h"
+#include "tests/ui/window_test_support.h"
 
 using namespace windowtest;
 

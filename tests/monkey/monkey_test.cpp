@@ -22,16 +22,16 @@
 #include <random>
 #include <vector>
 
-#include "banner.h"
-#include "brand.h"
-#include "color_chooser.h"
-#include "controls.h"
-#include "keys.h"
-#include "language.h"
-#include "menus.h"
-#include "qt_text.h"
-#include "twips.h"
-#include "window_test_support.h"
+#include "ui/banner.h"
+#include "ui/brand.h"
+#include "ui/qt/color_chooser.h"
+#include "ui/controls.h"
+#include "engine/keys.h"
+#include "ui/language.h"
+#include "ui/menus.h"
+#include "ui/qt/qt_text.h"
+#include "ui/twips.h"
+#include "tests/ui/window_test_support.h"
 
 using namespace windowtest;
 

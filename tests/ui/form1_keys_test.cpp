@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "window_test_support.h"
+#include "tests/ui/window_test_support.h"
 
 using namespace windowtest;
 

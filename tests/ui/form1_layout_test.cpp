@@ -13,9 +13,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "controls.h"
-#include "qt_text.h"
-#include "window_test_support.h"
+#include "ui/controls.h"
+#include "ui/qt/qt_text.h"
+#include "tests/ui/window_test_support.h"
 
 using namespace windowtest;
 

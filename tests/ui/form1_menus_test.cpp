@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "window_test_support.h"
+#include "tests/ui/window_test_support.h"
 
 using namespace windowtest;
 

@@ -10,9 +10,9 @@
 #include <QRawFont>
 #include <QTest>
 
-#include "brand.h"
-#include "qt_text.h"
-#include "window_test_support.h"
+#include "ui/brand.h"
+#include "ui/qt/qt_text.h"
+#include "tests/ui/window_test_support.h"
 
 using namespace windowtest;
 

@@ -1,4 +1,4 @@
-#include "window_test_support.h"
+#include "tests/ui/window_test_support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "controls.h"
-#include "qt_text.h"
+#include "ui/controls.h"
+#include "ui/qt/qt_text.h"
 
 namespace windowtest {
 

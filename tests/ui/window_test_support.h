@@ -14,8 +14,8 @@
 #include <memory>
 #include <optional>
 
-#include "calc_state.h"
-#include "form1.h"
+#include "engine/calc_state.h"
+#include "ui/qt/form1.h"
 
 class QAction;
 class QPushButton;

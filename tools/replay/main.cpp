@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "calc_state.h"
-#include "keys.h"
+#include "engine/calc_state.h"
+#include "engine/keys.h"
 #include "line_reader.h"
 #include "output_buffer.h"
 #include "trace_line.h"

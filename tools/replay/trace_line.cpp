@@ -3,7 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "conversions.h"
+#include "engine/conversions.h"
 
 namespace replay {
 

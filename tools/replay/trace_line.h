@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "calc_state.h"
-#include "currency.h"
+#include "engine/calc_state.h"
+#include "engine/currency.h"
 #include "json_text.h"
-#include "keys.h"
-#include "messages.h"
+#include "engine/keys.h"
+#include "engine/messages.h"
 #include "output_buffer.h"
 
 namespace replay {

@@ -1,7 +1,7 @@
 // The replay's JSON strings: every engine text must come out as valid UTF-8 JSON,
 // whatever the display holds (the Persian message, a banner, a cut surrogate pair).
 
-#include "json_text.h"
+#include "tools/replay/json_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "display_box.h"
+#include "ui/qt/display_box.h"
 
 #include <QKeyEvent>
 #include <QPalette>

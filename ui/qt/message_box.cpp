@@ -1,8 +1,8 @@
-#include "message_box.h"
+#include "ui/qt/message_box.h"
 
 #include <QMessageBox>
 
-#include "qt_text.h"
+#include "ui/qt/qt_text.h"
 
 namespace ui {
 

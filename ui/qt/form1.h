@@ -6,11 +6,11 @@
 #include <QMainWindow>
 #include <string_view>
 
-#include "banner.h"
-#include "calc_state.h"
-#include "keys.h"
-#include "menus.h"
-#include "message_box.h"
+#include "ui/banner.h"
+#include "engine/calc_state.h"
+#include "engine/keys.h"
+#include "ui/menus.h"
+#include "ui/qt/message_box.h"
 
 class QAction;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "ui/qt/form1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,12 +12,12 @@
 #include <algorithm>
 #include <array>
 
-#include "brand.h"
-#include "color_chooser.h"
-#include "controls.h"
-#include "display_box.h"
-#include "language.h"
-#include "qt_text.h"
+#include "ui/brand.h"
+#include "ui/qt/color_chooser.h"
+#include "ui/controls.h"
+#include "ui/qt/display_box.h"
+#include "ui/language.h"
+#include "ui/qt/qt_text.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "color_chooser.h"
+#include "ui/qt/color_chooser.h"
 
 #include <QColorDialog>
 #include <QWidget>

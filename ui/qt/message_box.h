@@ -1,7 +1,7 @@
 #pragma once
 // The engine's messages as modal message boxes owned by the window.
 
-#include "messages.h"
+#include "engine/messages.h"
 
 class QWidget;
 
