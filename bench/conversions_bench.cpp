@@ -30,24 +30,62 @@ namespace {
 // Results as keys leave them: short whole numbers and decimals, quotients and
 // roots with 15 digits, and magnitudes that need the exponent form.
 const std::vector<double> kDoubles = {
-    7, 42, 2024, -5, 100, 123456789,                      // whole numbers
-    0.5, 2.5, 3.14, -0.25, 12.75, 0.1 + 0.2,              // short decimals
-    1.0 / 3, std::numbers::sqrt2, std::numbers::pi,       // 15 digits
-    100.0 / 7, -2.0 / 3, std::numbers::e * 1000,
-    1e16, 1.5e-7, 6.02214076e23, -1.23456789012345e-100,  // exponent form
-    std::numeric_limits<double>::max(), 0,
+    7,
+    42,
+    2024,
+    -5,
+    100,
+    123456789,  // whole numbers
+    0.5,
+    2.5,
+    3.14,
+    -0.25,
+    12.75,
+    0.1 + 0.2,  // short decimals
+    1.0 / 3,
+    std::numbers::sqrt2,
+    std::numbers::pi,  // 15 digits
+    100.0 / 7,
+    -2.0 / 3,
+    std::numbers::e * 1000,
+    1e16,
+    1.5e-7,
+    6.02214076e23,
+    -1.23456789012345e-100,  // exponent form
+    std::numeric_limits<double>::max(),
+    0,
 };
 
 // Display texts: what the conversions write, plus what typing leaves ("0.",
 // "12.", "007") and for the lenient reading a hexadecimal result and the empty
 // display.
 const std::vector<std::u16string> kNumberTexts = {
-    u"7", u"42", u"2024", u"-5", u"100", u"123456789",
-    u"0.5", u"2.5", u"3.14", u"-0.25", u"12.75", u"0.3",
-    u"0.333333333333333", u"1.4142135623731", u"3.14159265358979",
-    u"14.2857142857143", u"-0.666666666666667", u"2718.28182845905",
-    u"1E+16", u"1.5E-07", u"6.02214076E+23", u"-1.23456789012345E-100", u"1.79769313486231E+308",
-    u"0.", u"12.", u"007",
+    u"7",
+    u"42",
+    u"2024",
+    u"-5",
+    u"100",
+    u"123456789",
+    u"0.5",
+    u"2.5",
+    u"3.14",
+    u"-0.25",
+    u"12.75",
+    u"0.3",
+    u"0.333333333333333",
+    u"1.4142135623731",
+    u"3.14159265358979",
+    u"14.2857142857143",
+    u"-0.666666666666667",
+    u"2718.28182845905",
+    u"1E+16",
+    u"1.5E-07",
+    u"6.02214076E+23",
+    u"-1.23456789012345E-100",
+    u"1.79769313486231E+308",
+    u"0.",
+    u"12.",
+    u"007",
 };
 const std::vector<std::u16string> kLeadingTexts = [] {
     std::vector<std::u16string> texts = kNumberTexts;
@@ -57,11 +95,8 @@ const std::vector<std::u16string> kLeadingTexts = [] {
 
 // Currency values with 0 to 4 decimals, as stored operands and sums hold them.
 const std::vector<std::u16string> kCurrencyTexts = {
-    u"5", u"-42", u"1000000", u"2024",
-    u"2.5", u"-0.75", u"0.3",
-    u"12.25", u"19.99", u"-3.05",
-    u"3.141", u"0.125",
-    u"0.0001", u"123456.7891", u"-9999.9999", u"922337203685477.5807",
+    u"5",     u"-42",   u"1000000", u"2024",  u"2.5",    u"-0.75",       u"0.3",        u"12.25",
+    u"19.99", u"-3.05", u"3.141",   u"0.125", u"0.0001", u"123456.7891", u"-9999.9999", u"922337203685477.5807",
 };
 const std::vector<calc::Currency> kCurrencies = [] {
     std::vector<calc::Currency> values;
@@ -107,8 +142,9 @@ void OverInputs(benchmark::State& state, const std::vector<Input>& inputs, Conve
 template <class Input, class FloorInput, class Convert, class Floor>
 void RegisterWithFloor(const std::string& name, const std::vector<Input>& inputs, Convert convert,
                        const std::vector<FloorInput>& floorInputs, Floor floor) {
-    benchmark::RegisterBenchmark(name.c_str(), [&inputs, convert](benchmark::State& s) { OverInputs(s, inputs, convert); })
-        ->ComputeStatistics(FloorRatioReporter::kFastest, FloorRatioReporter::Fastest);
+    benchmark::RegisterBenchmark(name.c_str(), [&inputs, convert](benchmark::State& s) {
+        OverInputs(s, inputs, convert);
+    })->ComputeStatistics(FloorRatioReporter::kFastest, FloorRatioReporter::Fastest);
     benchmark::RegisterBenchmark((name + std::string(FloorRatioReporter::kFloorSuffix)).c_str(),
                                  [&floorInputs, floor](benchmark::State& s) { OverInputs(s, floorInputs, floor); })
         ->ComputeStatistics(FloorRatioReporter::kFastest, FloorRatioReporter::Fastest);

@@ -25,7 +25,7 @@ using calc::Key;
 constexpr Key kDigits[] = {Key::Zero,   Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4,
                            Key::Digit5, Key::Digit6, Key::Digit7, Key::Digit8, Key::Digit9};
 constexpr Key kBinaryOperators[] = {Key::Add, Key::Subtract, Key::Multiply, Key::Divide};
-constexpr Key kFunctions[] = {Key::Sin, Key::Cos, Key::Tan, Key::Arc, Key::Log,  Key::Exp,
+constexpr Key kFunctions[] = {Key::Sin, Key::Cos, Key::Tan,  Key::Arc, Key::Log, Key::Exp,
                               Key::Int, Key::Abs, Key::Rond, Key::Hex, Key::Oct, Key::CDec};
 
 class AnsweredAtOnce : public calc::Messages {
@@ -46,7 +46,9 @@ private:
     bool Chance(unsigned percent) { return random_() % 100 < percent; }
     unsigned Below(unsigned n) { return random_() % n; }
     template <std::size_t N>
-    Key OneOf(const Key (&keys)[N]) { return keys[Below(N)]; }
+    Key OneOf(const Key (&keys)[N]) {
+        return keys[Below(N)];
+    }
 
     void Press(Key key) {
         if (left_ == 0) return;

@@ -36,8 +36,9 @@ void AppendLine(std::string& out, std::string_view key) {
     AppendJsonString(out, key);
     out += ", \"display\": ";
     AppendJsonString(out, key);
-    out += ", \"first\": \"0\", \"second\": \"0\", \"op_value\": \"\", \"op_pending\": \"\", "
-           "\"dot_state\": \".\", \"messages\": [], \"failed\": false}\n";
+    out +=
+        ", \"first\": \"0\", \"second\": \"0\", \"op_value\": \"\", \"op_pending\": \"\", "
+        "\"dot_state\": \".\", \"messages\": [], \"failed\": false}\n";
 }
 
 }  // namespace

@@ -11,11 +11,11 @@ namespace calc {
 inline constexpr std::u16string_view kDivMessageEnglish = u"Error!Number/0 Invalid!";
 
 struct CalcState {
-    std::u16string Display;     // "" means nothing entered
-    Currency First_value;       // stored left operand; 0 counts as none
-    Currency Second_value;      // right operand captured by "="
-    std::u16string Op_value;    // not "": the next digit starts a new number
-    std::u16string Op_pending;  // operator waiting for its right operand
+    std::u16string Display;           // "" means nothing entered
+    Currency First_value;             // stored left operand; 0 counts as none
+    Currency Second_value;            // right operand captured by "="
+    std::u16string Op_value;          // not "": the next digit starts a new number
+    std::u16string Op_pending;        // operator waiting for its right operand
     std::u16string Dot_state = u".";  // "": a point was typed, another is refused
     std::u16string Div_message{kDivMessageEnglish};
 };

@@ -92,9 +92,9 @@ std::int64_t LeadingDigitPosition(const DecimalParts& parts) {
 // so one division gives the nearest double to a short decimal. Most displays are
 // such numbers; the rest go through from_chars.
 std::optional<double> ShortDecimal(std::u16string_view number) {
-    static constexpr std::array<double, 23> kPowersOfTen = {
-        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    static constexpr std::array<double, 23> kPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const bool negative = number[0] == u'-';
     std::uint64_t mantissa = 0;
     int significant = 0;
@@ -134,7 +134,7 @@ double ParseNumber(std::u16string_view number) {
     if (error == std::errc::result_out_of_range) {
         DecimalParts parts = SplitNumber(number);
         if (LeadingDigitPosition(parts) >= 0) fail();  // beyond the largest double
-        return parts.negative ? -0.0 : 0.0;             // too small: rounds to zero
+        return parts.negative ? -0.0 : 0.0;            // too small: rounds to zero
     }
     if (error != std::errc{} || end != chars + number.size()) fail();
     return value;
@@ -250,14 +250,16 @@ NumberText DoubleToText(double value) {
     // A whole number of up to 15 digits is written as it is, without rounding.
     if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
         std::array<char, 24> whole;
-        const char* end = std::to_chars(whole.data(), whole.data() + whole.size(), static_cast<std::int64_t>(value)).ptr;
+        const char* end =
+            std::to_chars(whole.data(), whole.data() + whole.size(), static_cast<std::int64_t>(value)).ptr;
         return NumberText(std::string_view(whole.data(), end - whole.data()));
     }
 
     // 15 significant digits, rounded from the double's exact value.
     std::array<char, 32> scientific;
     const char* end = std::to_chars(scientific.data(), scientific.data() + scientific.size(), value,
-                                    std::chars_format::scientific, 14).ptr;
+                                    std::chars_format::scientific, 14)
+                          .ptr;
     const char* mantissa = scientific.data();  // [-]d.dddddddddddddde[+-]dd
     const bool negative = *mantissa == '-';
     if (negative) ++mantissa;
@@ -323,7 +325,8 @@ NumberText CurrencyToText(Currency value) {
         *out++ = '.';
         int places = 4;
         for (; fraction % 10 == 0; fraction /= 10) --places;
-        for (int place = places - 1; place >= 0; --place, fraction /= 10) out[place] = static_cast<char>('0' + fraction % 10);
+        for (int place = places - 1; place >= 0; --place, fraction /= 10)
+            out[place] = static_cast<char>('0' + fraction % 10);
         out += places;
     }
     return NumberText(std::string_view(text.data(), out - text.data()));

@@ -32,8 +32,8 @@ struct ShownDigits {
 
 ShownDigits FifteenDigits(double magnitude) {
     std::array<char, 32> text;  // d.dddddddddddddde[+-]ddd
-    const char* end = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                    std::chars_format::scientific, 14).ptr;
+    const char* end =
+        std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::scientific, 14).ptr;
     ShownDigits shown;
     const char* c = text.data();
     for (; *c != 'e'; ++c) {

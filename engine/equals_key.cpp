@@ -25,7 +25,8 @@ void ApplyPending(CalcState& s, Messages& m) {
             m.ShowMessage(u"Div to Zero", u"Error", MessageStyle::Exclamation);
             s.Display.clear();
         } else {
-            s.Display = DoubleToText(CheckedQuotient(CurrencyToDouble(s.First_value), CurrencyToDouble(s.Second_value)));
+            s.Display =
+                DoubleToText(CheckedQuotient(CurrencyToDouble(s.First_value), CurrencyToDouble(s.Second_value)));
         }
     } else if (op == u"^") {
         s.Display = DoubleToText(CheckedPower(CurrencyToDouble(s.First_value), CurrencyToDouble(s.Second_value)));

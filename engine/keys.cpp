@@ -8,15 +8,15 @@
 namespace calc {
 
 constexpr std::array<KeyInfo, 33> kKeys = {{
-    {Key::Digit1, "1"}, {Key::Digit2, "2"}, {Key::Digit3, "3"}, {Key::Digit4, "4"}, {Key::Digit5, "5"},
-    {Key::Digit6, "6"}, {Key::Digit7, "7"}, {Key::Digit8, "8"}, {Key::Digit9, "9"}, {Key::Zero, "0"},
-    {Key::Point, "."}, {Key::BackSpace, "Back Space"}, {Key::Sign, "+/-"}, {Key::Cel, "Cel"},
-    {Key::Add, "+"}, {Key::Subtract, "_"}, {Key::Multiply, "*"}, {Key::Divide, "/"}, {Key::Power, "^"},
-    {Key::Sqr, "Sqr"},
-    {Key::Equals, "="},
-    {Key::Sin, "Sin"}, {Key::Cos, "Cos"}, {Key::Tan, "Tan"}, {Key::Arc, "Arc"}, {Key::Log, "Log"},
-    {Key::Exp, "Exp"}, {Key::Int, "Int"}, {Key::Abs, "Abs"}, {Key::Rond, "Rond"}, {Key::Hex, "Hex"},
-    {Key::Oct, "Oct"}, {Key::CDec, "CDec"},
+    {Key::Digit1, "1"},   {Key::Digit2, "2"},  {Key::Digit3, "3"}, {Key::Digit4, "4"},
+    {Key::Digit5, "5"},   {Key::Digit6, "6"},  {Key::Digit7, "7"}, {Key::Digit8, "8"},
+    {Key::Digit9, "9"},   {Key::Zero, "0"},    {Key::Point, "."},  {Key::BackSpace, "Back Space"},
+    {Key::Sign, "+/-"},   {Key::Cel, "Cel"},   {Key::Add, "+"},    {Key::Subtract, "_"},
+    {Key::Multiply, "*"}, {Key::Divide, "/"},  {Key::Power, "^"},  {Key::Sqr, "Sqr"},
+    {Key::Equals, "="},   {Key::Sin, "Sin"},   {Key::Cos, "Cos"},  {Key::Tan, "Tan"},
+    {Key::Arc, "Arc"},    {Key::Log, "Log"},   {Key::Exp, "Exp"},  {Key::Int, "Int"},
+    {Key::Abs, "Abs"},    {Key::Rond, "Rond"}, {Key::Hex, "Hex"},  {Key::Oct, "Oct"},
+    {Key::CDec, "CDec"},
 }};
 
 namespace {
@@ -43,9 +43,15 @@ constexpr auto kOneCharacterKeys = [] {
 
 void Run(CalcState& s, Key key, Messages& m) {
     switch (key) {
-    case Key::Digit1: case Key::Digit2: case Key::Digit3: case Key::Digit4: case Key::Digit5:
-    case Key::Digit6: case Key::Digit7: case Key::Digit8: case Key::Digit9:
-        return DigitKey(s, static_cast<char16_t>(Caption(key)[0]));  // the caption is the digit
+    case Key::Digit1:
+    case Key::Digit2:
+    case Key::Digit3:
+    case Key::Digit4:
+    case Key::Digit5:
+    case Key::Digit6:
+    case Key::Digit7:
+    case Key::Digit8:
+    case Key::Digit9: return DigitKey(s, static_cast<char16_t>(Caption(key)[0]));  // the caption is the digit
     case Key::Zero: return ZeroKey(s);
     case Key::Point: return PointKey(s);
     case Key::BackSpace: return BackSpaceKey(s);
@@ -58,9 +64,18 @@ void Run(CalcState& s, Key key, Messages& m) {
     case Key::Power: return PowerKey(s, m);
     case Key::Sqr: return SqrKey(s, m);
     case Key::Equals: return EqualsKey(s, m);
-    case Key::Sin: case Key::Cos: case Key::Tan: case Key::Arc: case Key::Log: case Key::Exp:
-    case Key::Int: case Key::Abs: case Key::Rond: case Key::Hex: case Key::Oct: case Key::CDec:
-        return FunctionKey(s, static_cast<Function>(static_cast<int>(key) - static_cast<int>(Key::Sin)));
+    case Key::Sin:
+    case Key::Cos:
+    case Key::Tan:
+    case Key::Arc:
+    case Key::Log:
+    case Key::Exp:
+    case Key::Int:
+    case Key::Abs:
+    case Key::Rond:
+    case Key::Hex:
+    case Key::Oct:
+    case Key::CDec: return FunctionKey(s, static_cast<Function>(static_cast<int>(key) - static_cast<int>(Key::Sin)));
     }
 }
 

@@ -72,15 +72,14 @@ void PendingAdd(CalcState& s) {
 }
 
 void PendingSubtract(CalcState& s) {
-    if (!s.Display.empty() && IsPending(s, u"-")) Complete(s, CurrencyToText(s.First_value - TextToCurrency(s.Display)));
+    if (!s.Display.empty() && IsPending(s, u"-"))
+        Complete(s, CurrencyToText(s.First_value - TextToCurrency(s.Display)));
 }
 
 // --- Own steps: they never change First_value ---------------------------------
 
 // Not right after "=", a left operand is stored, and a number has been typed.
-bool OwnStepRuns(const CalcState& s) {
-    return s.Op_pending != u"=" && !s.First_value.isZero() && s.Op_value.empty();
-}
+bool OwnStepRuns(const CalcState& s) { return s.Op_pending != u"=" && !s.First_value.isZero() && s.Op_value.empty(); }
 
 void OwnAdd(CalcState& s) {
     if (OwnStepRuns(s)) s.Display = Sum(s);

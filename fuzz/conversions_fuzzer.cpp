@@ -92,9 +92,9 @@ std::u16string Widen(std::string_view chars) { return std::u16string(chars.begin
 // and where its significant digits sit, which decides what reading it through a
 // double can change.
 struct NumberShape {
-    std::size_t length = 0;        // of the longest number prefix; 0 when there is none
-    int significant = 0;           // digits from the first to the last non-zero one; 0 for zero
-    std::int64_t lastPower = 0;    // power of ten of the last non-zero digit
+    std::size_t length = 0;      // of the longest number prefix; 0 when there is none
+    int significant = 0;         // digits from the first to the last non-zero one; 0 for zero
+    std::int64_t lastPower = 0;  // power of ten of the last non-zero digit
     char16_t lastDigit = u'0';
 
     std::int64_t leadPower() const { return lastPower + significant - 1; }

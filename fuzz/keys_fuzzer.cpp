@@ -16,10 +16,10 @@
 
 #include "engine/calc_state.h"
 #include "engine/conversions.h"
-#include "key_bytes.h"
 #include "engine/keys.h"
 #include "engine/messages.h"
 #include "engine/step_failure.h"
+#include "key_bytes.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ public:
 // What the keys write into each mark, and nothing else.
 constexpr std::array<std::u16string_view, 7> kPendingMarks = {u"", u"+", u"-", u"*", u"/", u"^", u"="};
 constexpr std::array<std::u16string_view, 8> kValueMarks = {u"", u"+", u"-", u"*", u"/", u"^", u"Sqr", u"="};
-constexpr std::array<std::u16string_view, 10> kDotMarks = {u".", u"Cel", u"",  u"+", u"-",
-                                                          u"*", u"/",   u"^", u"Sqr", u"="};
+constexpr std::array<std::u16string_view, 10> kDotMarks = {u".", u"Cel", u"",  u"+",   u"-",
+                                                           u"*", u"/",   u"^", u"Sqr", u"="};
 
 template <std::size_t N>
 bool OneOf(std::u16string_view value, const std::array<std::u16string_view, N>& allowed) {
@@ -125,8 +125,9 @@ std::string Narrow(std::u16string_view text) {
 }
 
 void PrintState(const char* label, const CalcState& s) {
-    std::fprintf(stderr, "%s: Display \"%s\", First_value %s, Second_value %s, Op_value \"%s\", Op_pending \"%s\", "
-                         "Dot_state \"%s\"\n",
+    std::fprintf(stderr,
+                 "%s: Display \"%s\", First_value %s, Second_value %s, Op_value \"%s\", Op_pending \"%s\", "
+                 "Dot_state \"%s\"\n",
                  label, Narrow(s.Display).c_str(), Narrow(CurrencyToText(s.First_value)).c_str(),
                  Narrow(CurrencyToText(s.Second_value)).c_str(), Narrow(s.Op_value).c_str(),
                  Narrow(s.Op_pending).c_str(), Narrow(s.Dot_state).c_str());
@@ -137,8 +138,12 @@ class PressCheck {
 public:
     PressCheck(std::span<const std::uint8_t> keys, const CalcState& before, const CalcState& after, bool completed,
                const std::vector<Shown>& shown)
-        : keys_(keys), key_(fuzz::KeyFromByte(keys.back())), before_(before), after_(after),
-          completed_(completed), shown_(shown) {}
+        : keys_(keys),
+          key_(fuzz::KeyFromByte(keys.back())),
+          before_(before),
+          after_(after),
+          completed_(completed),
+          shown_(shown) {}
 
     void Run() const {
         Expect(!MentionsNonFinite(after_.Display), "no NaN or infinity text in the display");
@@ -184,20 +189,30 @@ private:
         const bool wrote = completed_ && !before_.Display.empty();  // past the keys' empty-display guard
         switch (key_) {
         case Key::Sign:
-        case Key::Sin: case Key::Cos: case Key::Tan: case Key::Arc: case Key::Log: case Key::Exp:
-        case Key::Int: case Key::Abs: case Key::Rond:
+        case Key::Sin:
+        case Key::Cos:
+        case Key::Tan:
+        case Key::Arc:
+        case Key::Log:
+        case Key::Exp:
+        case Key::Int:
+        case Key::Abs:
+        case Key::Rond:
             Expect(!wrote || IsDoubleText(display), "the result is a number as DoubleToText writes it");
             break;
         case Key::Hex:
             Expect(!wrote || IsWholeNumberDigits(display, u"0123456789ABCDEF"), "Hex writes hexadecimal digits");
             break;
-        case Key::Oct:
-            Expect(!wrote || IsWholeNumberDigits(display, u"01234567"), "Oct writes octal digits");
-            break;
+        case Key::Oct: Expect(!wrote || IsWholeNumberDigits(display, u"01234567"), "Oct writes octal digits"); break;
         case Key::CDec:
             if (wrote) CheckDecimalText();
             break;
-        case Key::Add: case Key::Subtract: case Key::Multiply: case Key::Divide: case Key::Power: case Key::Sqr:
+        case Key::Add:
+        case Key::Subtract:
+        case Key::Multiply:
+        case Key::Divide:
+        case Key::Power:
+        case Key::Sqr:
             // A step may show its result and a later one fail, so this holds for failed keys too.
             Expect(display == before_.Display || IsNumberText(display), "an operator key writes a number text");
             break;
@@ -210,8 +225,7 @@ private:
                 Expect(IsNumberText(display), "\"=\" writes a number text");
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
 

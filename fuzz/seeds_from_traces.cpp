@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "key_bytes.h"
 #include "engine/keys.h"
+#include "key_bytes.h"
 
 namespace {
 
@@ -65,8 +65,8 @@ int main(int argc, char** argv) {
         for (const Seed& seed : SeedsOf(trace)) {
             if (seed.empty()) continue;
             const auto file = output / (trace.stem().string() + "-" + std::to_string(++index));
-            std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(seed.data()),
-                                                        static_cast<std::streamsize>(seed.size()));
+            std::ofstream(file, std::ios::binary)
+                .write(reinterpret_cast<const char*>(seed.data()), static_cast<std::streamsize>(seed.size()));
             ++written;
         }
     }

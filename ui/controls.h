@@ -48,8 +48,7 @@ struct FrameControl {
 };
 
 inline constexpr std::array<FrameControl, 2> kFrameControls{{
-    {"Shape1", {0, 0, 5900, 3015}},
-    {"Shape2", {3360, 720, 2415, 2175}},  // frames the scientific block
+    {"Shape1", {0, 0, 5900, 3015}}, {"Shape2", {3360, 720, 2415, 2175}},  // frames the scientific block
 }};
 
 // The keys: the standard block first, then the scientific block. Neighbours

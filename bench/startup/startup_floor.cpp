@@ -26,11 +26,9 @@ struct MenuItem {
 };
 
 constexpr MenuItem kMenuItems[] = {
-    {"File", "Exit", "Ctrl+X"},
-    {"View", "Standard", "Ctrl+S"}, {"View", "Scientific", "Ctrl+P"}, {"View", nullptr, nullptr},
-    {"View", "Color", "Ctrl+C"}, {"View", "Font", "Ctrl+F"}, {"View", nullptr, nullptr},
-    {"View", "English", "Ctrl+L"},
-    {"Help", "About", "Ctrl+A"},
+    {"File", "Exit", "Ctrl+X"}, {"View", "Standard", "Ctrl+S"}, {"View", "Scientific", "Ctrl+P"},
+    {"View", nullptr, nullptr}, {"View", "Color", "Ctrl+C"},    {"View", "Font", "Ctrl+F"},
+    {"View", nullptr, nullptr}, {"View", "English", "Ctrl+L"},  {"Help", "About", "Ctrl+A"},
 };
 
 // The keys as two grids: the standard block below its top row, where "+" spans

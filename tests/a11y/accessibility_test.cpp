@@ -11,10 +11,10 @@
 #include <functional>
 #include <memory>
 
+#include "tests/ui/window_test_support.h"
 #include "ui/brand.h"
 #include "ui/qt/form1.h"
 #include "ui/qt/qt_text.h"
-#include "tests/ui/window_test_support.h"
 
 namespace {
 
@@ -72,23 +72,40 @@ void AccessibilityTest::keyNamesSayWhatTheKeysDo_data() {
         const char* caption;
         const char* name;
     } keys[] = {
-        {"Command1", "Back Space", "Back Space"}, {"Command2", "CE", "Clear entry"},
-        {"Command3", "Cel", "Clear"},             {"Command4", "7", "7"},
-        {"Command5", "8", "8"},                   {"Command6", "9", "9"},
-        {"Command7", "/", "Divide"},              {"Command8", "^", "Power"},
-        {"Command9", "4", "4"},                   {"Command10", "5", "5"},
-        {"Command11", "6", "6"},                  {"Command12", "*", "Multiply"},
-        {"Command13", "Sqr", "Square root"},      {"Command14", "1", "1"},
-        {"Command15", "2", "2"},                  {"Command16", "3", "3"},
-        {"Command17", "_", "Subtract"},           {"Command23", "+", "Add"},
-        {"Command19", "0", "0"},                  {"Command20", "+/-", "Change sign"},
-        {"Command21", ".", "Decimal point"},      {"Command22", "=", "Equals"},
-        {"Command18", "Sin", "Sine"},             {"Command24", "Cos", "Cosine"},
-        {"Command31", "Tan", "Tangent"},          {"Command25", "Arc", "Arc tangent"},
-        {"Command26", "Log", "Natural logarithm"}, {"Command32", "Abs", "Absolute value"},
-        {"Command27", "Int", "Integer part"},     {"Command28", "Rond", "Round"},
-        {"Command33", "Exp", "Exponential"},      {"Command29", "Hex", "Hexadecimal"},
-        {"Command30", "Oct", "Octal"},            {"Command34", "CDec", "Decimal"},
+        {"Command1", "Back Space", "Back Space"},
+        {"Command2", "CE", "Clear entry"},
+        {"Command3", "Cel", "Clear"},
+        {"Command4", "7", "7"},
+        {"Command5", "8", "8"},
+        {"Command6", "9", "9"},
+        {"Command7", "/", "Divide"},
+        {"Command8", "^", "Power"},
+        {"Command9", "4", "4"},
+        {"Command10", "5", "5"},
+        {"Command11", "6", "6"},
+        {"Command12", "*", "Multiply"},
+        {"Command13", "Sqr", "Square root"},
+        {"Command14", "1", "1"},
+        {"Command15", "2", "2"},
+        {"Command16", "3", "3"},
+        {"Command17", "_", "Subtract"},
+        {"Command23", "+", "Add"},
+        {"Command19", "0", "0"},
+        {"Command20", "+/-", "Change sign"},
+        {"Command21", ".", "Decimal point"},
+        {"Command22", "=", "Equals"},
+        {"Command18", "Sin", "Sine"},
+        {"Command24", "Cos", "Cosine"},
+        {"Command31", "Tan", "Tangent"},
+        {"Command25", "Arc", "Arc tangent"},
+        {"Command26", "Log", "Natural logarithm"},
+        {"Command32", "Abs", "Absolute value"},
+        {"Command27", "Int", "Integer part"},
+        {"Command28", "Rond", "Round"},
+        {"Command33", "Exp", "Exponential"},
+        {"Command29", "Hex", "Hexadecimal"},
+        {"Command30", "Oct", "Octal"},
+        {"Command34", "CDec", "Decimal"},
     };
     for (const auto& k : keys) QTest::newRow(k.control) << QString(k.caption) << QString(k.name);
 }

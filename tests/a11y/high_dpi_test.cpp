@@ -9,9 +9,9 @@
 #include <QtTest>
 #include <memory>
 
+#include "tests/ui/window_test_support.h"
 #include "ui/controls.h"
 #include "ui/qt/form1.h"
-#include "tests/ui/window_test_support.h"
 
 class HighDpiTest : public QObject {
     Q_OBJECT
@@ -41,8 +41,8 @@ private:
 
 void HighDpiTest::clientAreaKeepsItsSize() {
     QCOMPARE(form_->width(), client()->width());
-    QCOMPARE(client()->size(), QSize(ui::ToPixels(ui::kOuterWidthAfterStartUp - ui::kFrameAllowance),
-                                     ui::ToPixels(ui::kClientHeight)));
+    QCOMPARE(client()->size(),
+             QSize(ui::ToPixels(ui::kOuterWidthAfterStartUp - ui::kFrameAllowance), ui::ToPixels(ui::kClientHeight)));
     for (const ui::KeyControl& control : ui::kKeyControls)
         QCOMPARE(key(control.name)->geometry(), ui::ToPixels(control.rect));
 }

@@ -12,15 +12,15 @@
 
 #include "engine/calc_state.h"
 #include "engine/conversions.h"
-#include "tests/engine/engine_test_support.h"
 #include "engine/keys.h"
+#include "tests/engine/engine_test_support.h"
 
 namespace calc {
 namespace {
 
 // The keys that work on the text alone and so cannot fail.
-const std::set<Key> kTextKeys = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5,
-                                 Key::Digit6, Key::Digit7, Key::Digit8, Key::Digit9, Key::Zero,
+const std::set<Key> kTextKeys = {Key::Digit1, Key::Digit2,    Key::Digit3, Key::Digit4, Key::Digit5,
+                                 Key::Digit6, Key::Digit7,    Key::Digit8, Key::Digit9, Key::Zero,
                                  Key::Point,  Key::BackSpace, Key::Cel};
 
 std::set<Key> EveryKeyBut(const std::set<Key>& excluded) {
@@ -92,11 +92,12 @@ TEST_P(BadInput, EveryKeyWithEachOperatorPending) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, BadInput, testing::Values(
-    BadDisplay{"100,000 typed digits", Typed(false, 100'000), EveryKeyBut(kTextKeys)},
-    BadDisplay{"400 nines", std::u16string(400, u'9'), EveryKeyBut(kTextKeys)},
-    BadDisplay{"a point and 100,000 typed digits", Typed(true, 100'000), {}},
-    BadDisplay{"the banner", std::u16string(kBanner), {Key::Sign, Key::Sqr, Key::Log}}));
+INSTANTIATE_TEST_SUITE_P(
+    Displays, BadInput,
+    testing::Values(BadDisplay{"100,000 typed digits", Typed(false, 100'000), EveryKeyBut(kTextKeys)},
+                    BadDisplay{"400 nines", std::u16string(400, u'9'), EveryKeyBut(kTextKeys)},
+                    BadDisplay{"a point and 100,000 typed digits", Typed(true, 100'000), {}},
+                    BadDisplay{"the banner", std::u16string(kBanner), {Key::Sign, Key::Sqr, Key::Log}}));
 
 }  // namespace
 }  // namespace calc

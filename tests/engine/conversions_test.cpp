@@ -18,8 +18,8 @@
 
 #include "engine/conversions.h"
 #include "engine/currency.h"
-#include "tests/engine/engine_test_support.h"
 #include "engine/step_failure.h"
+#include "tests/engine/engine_test_support.h"
 
 namespace calc {
 namespace {
@@ -78,68 +78,53 @@ TEST_P(Reading, LenientAndStrictReadingsOfOneText) {
     EXPECT_EQ(currency ? std::optional(currency->ticks) : std::nullopt, row.ticks);
 }
 
-INSTANTIATE_TEST_SUITE_P(TrickyTexts, Reading, testing::Values(
-    ReadingCase{u"", 0.0, kFails, kFails},
-    ReadingCase{u"-", 0.0, kFails, kFails},
-    ReadingCase{u".", 0.0, kFails, kFails},
-    ReadingCase{u"-.", 0.0, kFails, kFails},
-    ReadingCase{u"0.", 0.0, 0.0, 0},
-    ReadingCase{u"-0", 0.0, 0.0, 0},
-    ReadingCase{u"1A", 1.0, kFails, kFails},
-    ReadingCase{u"1.", 1.0, 1.0, 10'000},
-    ReadingCase{u".5", 0.5, 0.5, 5'000},
-    ReadingCase{u"-.5", -0.5, -0.5, -5'000},
-    ReadingCase{u"007", 7.0, 7.0, 70'000},
-    ReadingCase{u"2.5", 2.5, 2.5, 25'000},
-    ReadingCase{u"1e5", 1e5, 1e5, 1'000'000'000},
-    ReadingCase{u"1E+5", 1e5, 1e5, 1'000'000'000},
-    ReadingCase{u"1E-2", 0.01, 0.01, 100},
-    ReadingCase{u"0.1E1", 1.0, 1.0, 10'000},
-    ReadingCase{u"100e-2", 1.0, 1.0, 10'000},
-    ReadingCase{u"1e", 1.0, kFails, kFails},
-    ReadingCase{u"1e+", 1.0, kFails, kFails},
-    ReadingCase{u"1e5.5", 1e5, kFails, kFails},
-    ReadingCase{u"--1", 0.0, kFails, kFails},
-    ReadingCase{u"1.2.3", 1.2, kFails, kFails},
-    ReadingCase{u"5-3", 5.0, kFails, kFails},
-    ReadingCase{u" 1", 0.0, kFails, kFails},
-    ReadingCase{u"1 ", 1.0, kFails, kFails},
-    ReadingCase{u"+1", 0.0, kFails, kFails},
-    ReadingCase{u"FF", 0.0, kFails, kFails},
-    ReadingCase{u"abc", 0.0, kFails, kFails},
-    ReadingCase{u"\u0661", 0.0, kFails, kFails},  // an Arabic-Indic digit is no digit here
-    ReadingCase{std::u16string(kBanner), 0.0, kFails, kFails},
-    // Beyond the double range a reading fails; below it the value is zero.
-    ReadingCase{u"1E400", kFails, kFails, kFails},
-    ReadingCase{u"-1E400", kFails, kFails, kFails},
-    ReadingCase{u"1E-400", 0.0, 0.0, 0},
-    ReadingCase{u"1E99999999999999999999", kFails, kFails, kFails},
-    ReadingCase{u"1E-99999999999999999999", 0.0, 0.0, 0},
-    ReadingCase{u"0E99999999999999999999", 0.0, 0.0, 0},
-    ReadingCase{std::u16string(400, u'9'), kFails, kFails, kFails},
-    ReadingCase{Repeat(u"1234567890", 10'000), kFails, kFails, kFails},
-    ReadingCase{u"1" + std::u16string(400, u'0') + u"E-400", 1.0, 1.0, 10'000},
-    ReadingCase{u"0." + std::u16string(400, u'0') + u"1E+401", 1.0, 1.0, 10'000},
-    ReadingCase{u"0." + std::u16string(99'997, u'0') + u"1", 0.0, 0.0, 0},
-    ReadingCase{u"0.5" + std::u16string(99'997, u'0'), 0.5, 0.5, 5'000},
-    // Currency rounds the decimal digits themselves to four places, ties to even.
-    ReadingCase{u"0.00005", 0.00005, 0.00005, 0},
-    ReadingCase{u"0.00015", 0.00015, 0.00015, 2},
-    ReadingCase{u"-0.00015", -0.00015, -0.00015, -2},
-    ReadingCase{u"0.000050000001", 0.000050000001, 0.000050000001, 1},
-    ReadingCase{u"0.00005" + std::u16string(99'990, u'0') + u"1", 0.00005, 0.00005, 1},
-    // As a double this is 5E-05 and would round up; the digits say below half a tick.
-    ReadingCase{u"0.0000499999999999999999", 0.00005, 0.00005, 0},
-    ReadingCase{u"123456789012345.6789", 123456789012345.6789, 123456789012345.6789, 1234567890123456789},
-    ReadingCase{u"922337203685477.5807", 922337203685477.5807, 922337203685477.5807, INT64_MAX},
-    ReadingCase{u"922337203685477.58074", 922337203685477.58074, 922337203685477.58074, INT64_MAX},
-    ReadingCase{u"922337203685477.58075", 922337203685477.58075, 922337203685477.58075, kFails},
-    ReadingCase{u"922337203685477.5808", 922337203685477.5808, 922337203685477.5808, kFails},
-    ReadingCase{u"-922337203685477.5808", -922337203685477.5808, -922337203685477.5808, INT64_MIN},
-    ReadingCase{u"-922337203685477.58085", -922337203685477.58085, -922337203685477.58085, INT64_MIN},
-    ReadingCase{u"-922337203685477.5809", -922337203685477.5809, -922337203685477.5809, kFails},
-    ReadingCase{u"9.22337203685477E14", 9.22337203685477E14, 9.22337203685477E14, 9223372036854770000},
-    ReadingCase{u"1E15", 1E15, 1E15, kFails}));
+INSTANTIATE_TEST_SUITE_P(
+    TrickyTexts, Reading,
+    testing::Values(ReadingCase{u"", 0.0, kFails, kFails}, ReadingCase{u"-", 0.0, kFails, kFails},
+                    ReadingCase{u".", 0.0, kFails, kFails}, ReadingCase{u"-.", 0.0, kFails, kFails},
+                    ReadingCase{u"0.", 0.0, 0.0, 0}, ReadingCase{u"-0", 0.0, 0.0, 0},
+                    ReadingCase{u"1A", 1.0, kFails, kFails}, ReadingCase{u"1.", 1.0, 1.0, 10'000},
+                    ReadingCase{u".5", 0.5, 0.5, 5'000}, ReadingCase{u"-.5", -0.5, -0.5, -5'000},
+                    ReadingCase{u"007", 7.0, 7.0, 70'000}, ReadingCase{u"2.5", 2.5, 2.5, 25'000},
+                    ReadingCase{u"1e5", 1e5, 1e5, 1'000'000'000}, ReadingCase{u"1E+5", 1e5, 1e5, 1'000'000'000},
+                    ReadingCase{u"1E-2", 0.01, 0.01, 100}, ReadingCase{u"0.1E1", 1.0, 1.0, 10'000},
+                    ReadingCase{u"100e-2", 1.0, 1.0, 10'000}, ReadingCase{u"1e", 1.0, kFails, kFails},
+                    ReadingCase{u"1e+", 1.0, kFails, kFails}, ReadingCase{u"1e5.5", 1e5, kFails, kFails},
+                    ReadingCase{u"--1", 0.0, kFails, kFails}, ReadingCase{u"1.2.3", 1.2, kFails, kFails},
+                    ReadingCase{u"5-3", 5.0, kFails, kFails}, ReadingCase{u" 1", 0.0, kFails, kFails},
+                    ReadingCase{u"1 ", 1.0, kFails, kFails}, ReadingCase{u"+1", 0.0, kFails, kFails},
+                    ReadingCase{u"FF", 0.0, kFails, kFails}, ReadingCase{u"abc", 0.0, kFails, kFails},
+                    ReadingCase{u"\u0661", 0.0, kFails, kFails},  // an Arabic-Indic digit is no digit here
+                    ReadingCase{std::u16string(kBanner), 0.0, kFails, kFails},
+                    // Beyond the double range a reading fails; below it the value is zero.
+                    ReadingCase{u"1E400", kFails, kFails, kFails}, ReadingCase{u"-1E400", kFails, kFails, kFails},
+                    ReadingCase{u"1E-400", 0.0, 0.0, 0}, ReadingCase{u"1E99999999999999999999", kFails, kFails, kFails},
+                    ReadingCase{u"1E-99999999999999999999", 0.0, 0.0, 0},
+                    ReadingCase{u"0E99999999999999999999", 0.0, 0.0, 0},
+                    ReadingCase{std::u16string(400, u'9'), kFails, kFails, kFails},
+                    ReadingCase{Repeat(u"1234567890", 10'000), kFails, kFails, kFails},
+                    ReadingCase{u"1" + std::u16string(400, u'0') + u"E-400", 1.0, 1.0, 10'000},
+                    ReadingCase{u"0." + std::u16string(400, u'0') + u"1E+401", 1.0, 1.0, 10'000},
+                    ReadingCase{u"0." + std::u16string(99'997, u'0') + u"1", 0.0, 0.0, 0},
+                    ReadingCase{u"0.5" + std::u16string(99'997, u'0'), 0.5, 0.5, 5'000},
+                    // Currency rounds the decimal digits themselves to four places, ties to even.
+                    ReadingCase{u"0.00005", 0.00005, 0.00005, 0}, ReadingCase{u"0.00015", 0.00015, 0.00015, 2},
+                    ReadingCase{u"-0.00015", -0.00015, -0.00015, -2},
+                    ReadingCase{u"0.000050000001", 0.000050000001, 0.000050000001, 1},
+                    ReadingCase{u"0.00005" + std::u16string(99'990, u'0') + u"1", 0.00005, 0.00005, 1},
+                    // As a double this is 5E-05 and would round up; the digits say below half a tick.
+                    ReadingCase{u"0.0000499999999999999999", 0.00005, 0.00005, 0},
+                    ReadingCase{u"123456789012345.6789", 123456789012345.6789, 123456789012345.6789,
+                                1234567890123456789},
+                    ReadingCase{u"922337203685477.5807", 922337203685477.5807, 922337203685477.5807, INT64_MAX},
+                    ReadingCase{u"922337203685477.58074", 922337203685477.58074, 922337203685477.58074, INT64_MAX},
+                    ReadingCase{u"922337203685477.58075", 922337203685477.58075, 922337203685477.58075, kFails},
+                    ReadingCase{u"922337203685477.5808", 922337203685477.5808, 922337203685477.5808, kFails},
+                    ReadingCase{u"-922337203685477.5808", -922337203685477.5808, -922337203685477.5808, INT64_MIN},
+                    ReadingCase{u"-922337203685477.58085", -922337203685477.58085, -922337203685477.58085, INT64_MIN},
+                    ReadingCase{u"-922337203685477.5809", -922337203685477.5809, -922337203685477.5809, kFails},
+                    ReadingCase{u"9.22337203685477E14", 9.22337203685477E14, 9.22337203685477E14, 9223372036854770000},
+                    ReadingCase{u"1E15", 1E15, 1E15, kFails}));
 
 // ---------------------------------------------------------------------------
 // Writing text.
@@ -310,8 +295,8 @@ TEST(CurrencyArithmetic, IsExactAndFailsOutsideTheRange) {
     };
     auto apply = [](Currency a, char op, Currency b) { return op == '+' ? a + b : op == '-' ? a - b : a * b; };
     for (const auto& [a, op, b, result] : rows) {
-        EXPECT_EQ(Attempt(apply, a, op, b), result) << ToUtf8(CurrencyToText(a)) << ' ' << op << ' '
-                                                     << ToUtf8(CurrencyToText(b));
+        EXPECT_EQ(Attempt(apply, a, op, b), result)
+            << ToUtf8(CurrencyToText(a)) << ' ' << op << ' ' << ToUtf8(CurrencyToText(b));
     }
 }
 

@@ -8,8 +8,8 @@
 
 #include "engine/calc_state.h"
 #include "engine/conversions.h"
-#include "tests/engine/engine_test_support.h"
 #include "engine/keys.h"
+#include "tests/engine/engine_test_support.h"
 
 namespace calc {
 namespace {
@@ -57,43 +57,47 @@ TEST_P(EntryKey, ChangesOnlyWhatItShould) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Transitions, EntryKey, testing::Values(
-    Transition{"a digit appends", Busy(u"12", u"", u"+"), Key::Digit3, Busy(u"123", u"", u"+"), true},
-    Transition{"a digit after an operator mark starts a new number",
-               Busy(u"12", u"+", u"+"), Key::Digit3, Busy(u"3", u"", u"+"), true},
-    Transition{"a digit after a mark on an empty display clears the mark",
-               Busy(u"", u"+", u"+"), Key::Digit9, Busy(u"9", u"", u"+"), true},
-    Transition{"a zero is refused on exactly \"0\"", Busy(u"0", u"", u"+"), Key::Zero, Busy(u"0", u"", u"+"), true},
-    Transition{"a zero is appended to \"0.\"", Busy(u"0.", u"", u""), Key::Zero, Busy(u"0.0", u"", u""), true},
-    Transition{"a zero is appended to \"10\"", Busy(u"10", u"", u"+"), Key::Zero, Busy(u"100", u"", u"+"), true},
-    Transition{"a zero after a mark replaces the \"0\" shown",
-               Busy(u"0", u"+", u"+"), Key::Zero, Busy(u"0", u"", u"+"), true},
-    Transition{"the point appends and is then refused", Busy(u"12", u"", u"+"), Key::Point, Busy(u"12.", u"", u""), true},
-    Transition{"the point on an empty display writes \"0.\"",
-               Busy(u"", u"", u"Cel"), Key::Point, Busy(u"0.", u"", u""), true},
-    Transition{"the point after a mark starts a new number",
-               Busy(u"5", u"+", u"+"), Key::Point, Busy(u"0.", u"", u""), true},
-    Transition{"the point on an empty display leaves the mark set",
-               Busy(u"", u"+", u"+"), Key::Point, Busy(u"0.", u"+", u""), true},
-    Transition{"a refused point still empties a display left by an operator",
-               Busy(u"5", u"+", u""), Key::Point, Busy(u"", u"", u""), true},
-    Transition{"a refused point changes nothing while typing",
-               Busy(u"1.2", u"", u""), Key::Point, Busy(u"1.2", u"", u""), true},
-    Transition{"Back Space keeps the point refused and the mark set",
-               Busy(u"1.", u"+", u""), Key::BackSpace, Busy(u"1", u"+", u""), true},
-    Transition{"Back Space on an empty display", Busy(u"", u"+", u"+"), Key::BackSpace, Busy(u"", u"+", u"+"), true},
-    Transition{"the sign key rewrites the number and keeps the marks",
-               Busy(u"1.", u"+", u""), Key::Sign, Busy(u"-1", u"+", u""), true},
-    Transition{"the sign key writes an exponent number in full",
-               Busy(u"1e5", u"", u"+"), Key::Sign, Busy(u"-100000", u"", u"+"), true},
-    Transition{"the sign key on \"-0\"", Busy(u"-0", u"", u"+"), Key::Sign, Busy(u"0", u"", u"+"), true},
-    Transition{"the sign key on an empty display", Busy(u"", u"+", u"+"), Key::Sign, Busy(u"", u"+", u"+"), true},
-    Transition{"the sign key fails on \"-\"", Busy(u"-", u"", u"+"), Key::Sign, Busy(u"-", u"", u"+"), false},
-    Transition{"the sign key fails on \"1A\"", Busy(u"1A", u"", u"+"), Key::Sign, Busy(u"1A", u"", u"+"), false},
-    Transition{"the sign key fails on 400 nines", Busy(std::u16string(400, u'9'), u"", u"+"), Key::Sign,
-               Busy(std::u16string(400, u'9'), u"", u"+"), false},
-    Transition{"Cel clears all but the language", Busy(u"12.5", u"+", u""), Key::Cel,
-               Cleared(kPersianDivMessage), true}));
+INSTANTIATE_TEST_SUITE_P(
+    Transitions, EntryKey,
+    testing::Values(
+        Transition{"a digit appends", Busy(u"12", u"", u"+"), Key::Digit3, Busy(u"123", u"", u"+"), true},
+        Transition{"a digit after an operator mark starts a new number", Busy(u"12", u"+", u"+"), Key::Digit3,
+                   Busy(u"3", u"", u"+"), true},
+        Transition{"a digit after a mark on an empty display clears the mark", Busy(u"", u"+", u"+"), Key::Digit9,
+                   Busy(u"9", u"", u"+"), true},
+        Transition{"a zero is refused on exactly \"0\"", Busy(u"0", u"", u"+"), Key::Zero, Busy(u"0", u"", u"+"), true},
+        Transition{"a zero is appended to \"0.\"", Busy(u"0.", u"", u""), Key::Zero, Busy(u"0.0", u"", u""), true},
+        Transition{"a zero is appended to \"10\"", Busy(u"10", u"", u"+"), Key::Zero, Busy(u"100", u"", u"+"), true},
+        Transition{"a zero after a mark replaces the \"0\" shown", Busy(u"0", u"+", u"+"), Key::Zero,
+                   Busy(u"0", u"", u"+"), true},
+        Transition{"the point appends and is then refused", Busy(u"12", u"", u"+"), Key::Point, Busy(u"12.", u"", u""),
+                   true},
+        Transition{"the point on an empty display writes \"0.\"", Busy(u"", u"", u"Cel"), Key::Point,
+                   Busy(u"0.", u"", u""), true},
+        Transition{"the point after a mark starts a new number", Busy(u"5", u"+", u"+"), Key::Point,
+                   Busy(u"0.", u"", u""), true},
+        Transition{"the point on an empty display leaves the mark set", Busy(u"", u"+", u"+"), Key::Point,
+                   Busy(u"0.", u"+", u""), true},
+        Transition{"a refused point still empties a display left by an operator", Busy(u"5", u"+", u""), Key::Point,
+                   Busy(u"", u"", u""), true},
+        Transition{"a refused point changes nothing while typing", Busy(u"1.2", u"", u""), Key::Point,
+                   Busy(u"1.2", u"", u""), true},
+        Transition{"Back Space keeps the point refused and the mark set", Busy(u"1.", u"+", u""), Key::BackSpace,
+                   Busy(u"1", u"+", u""), true},
+        Transition{"Back Space on an empty display", Busy(u"", u"+", u"+"), Key::BackSpace, Busy(u"", u"+", u"+"),
+                   true},
+        Transition{"the sign key rewrites the number and keeps the marks", Busy(u"1.", u"+", u""), Key::Sign,
+                   Busy(u"-1", u"+", u""), true},
+        Transition{"the sign key writes an exponent number in full", Busy(u"1e5", u"", u"+"), Key::Sign,
+                   Busy(u"-100000", u"", u"+"), true},
+        Transition{"the sign key on \"-0\"", Busy(u"-0", u"", u"+"), Key::Sign, Busy(u"0", u"", u"+"), true},
+        Transition{"the sign key on an empty display", Busy(u"", u"+", u"+"), Key::Sign, Busy(u"", u"+", u"+"), true},
+        Transition{"the sign key fails on \"-\"", Busy(u"-", u"", u"+"), Key::Sign, Busy(u"-", u"", u"+"), false},
+        Transition{"the sign key fails on \"1A\"", Busy(u"1A", u"", u"+"), Key::Sign, Busy(u"1A", u"", u"+"), false},
+        Transition{"the sign key fails on 400 nines", Busy(std::u16string(400, u'9'), u"", u"+"), Key::Sign,
+                   Busy(std::u16string(400, u'9'), u"", u"+"), false},
+        Transition{"Cel clears all but the language", Busy(u"12.5", u"+", u""), Key::Cel, Cleared(kPersianDivMessage),
+                   true}));
 
 TEST(InitialState, TheTwoHalvesOfStartUpGiveTheDefaultState) {
     CalcState state = Busy(u"12", u"+", u"");

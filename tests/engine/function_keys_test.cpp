@@ -9,8 +9,8 @@
 
 #include "engine/calc_state.h"
 #include "engine/conversions.h"
-#include "tests/engine/engine_test_support.h"
 #include "engine/keys.h"
+#include "tests/engine/engine_test_support.h"
 
 namespace calc {
 namespace {
@@ -50,41 +50,31 @@ TEST_P(FunctionKey, WritesTheDisplayOnly) {
 
 const std::u16string k28Places = u"0.000000000000000000000000000";  // one digit short of the last place
 
-INSTANTIATE_TEST_SUITE_P(RangeEdges, FunctionKey, testing::Values(
-    // Whole numbers are signed 64-bit; negative values are written in two's complement.
-    FunctionCase{u"-9223372036854775808", Key::Hex, u"8000000000000000"},
-    FunctionCase{u"-9223372036854775808", Key::Oct, u"1000000000000000000000"},
-    FunctionCase{u"-9223372036854777856", Key::Hex, std::nullopt},  // the next double down
-    FunctionCase{u"9223372036854774784", Key::Oct, u"777777777777777776000"},  // the last double below 2^63
-    FunctionCase{u"9223372036854775808", Key::Hex, std::nullopt},
-    FunctionCase{u"1E+19", Key::Oct, std::nullopt},
-    FunctionCase{u"0", Key::Hex, u"0"},
-    FunctionCase{u"1.5", Key::Hex, u"2"},
-    FunctionCase{u"0.5", Key::Hex, u"0"},
-    FunctionCase{u"-0.5", Key::Hex, u"0"},
-    FunctionCase{u"-0.4", Key::Oct, u"0"},
-    FunctionCase{u"255.5abc", Key::Hex, u"100"},
-    // DECIMAL: 15 significant digits, at most 28 places, plain digits.
-    FunctionCase{u"1.5E-28", Key::CDec, k28Places + u"2"},
-    FunctionCase{u"2.5E-28", Key::CDec, k28Places + u"2"},
-    FunctionCase{u"-1E-30", Key::CDec, u"0"},
-    FunctionCase{u"-2.5", Key::CDec, u"-2.5"},
-    FunctionCase{u"100", Key::CDec, u"100"},
-    FunctionCase{u"1.23456789012345678", Key::CDec, u"1.23456789012346"},
-    FunctionCase{u"1E+28", Key::CDec, u"10000000000000000000000000000"},
-    FunctionCase{u"-7.9228162514264E+28", Key::CDec, u"-79228162514264000000000000000"},
-    FunctionCase{u"8E+28", Key::CDec, std::nullopt},
-    FunctionCase{u"1E400", Key::CDec, std::nullopt},
-    // The doubles' own limits.
-    FunctionCase{u"709", Key::Exp, u"8.21840746155497E+307"},
-    FunctionCase{u"710", Key::Exp, std::nullopt},
-    FunctionCase{u"-1", Key::Log, std::nullopt},
-    FunctionCase{u"1E400", Key::Sin, std::nullopt},
-    FunctionCase{u"-0.4", Key::Rond, u"0"},
-    FunctionCase{u"-0.5", Key::Int, u"-1"},
-    FunctionCase{u"-0", Key::Abs, u"0"},
-    FunctionCase{u"3.5abc", Key::Int, u"3"},
-    FunctionCase{std::u16string(kBanner), Key::Cos, u"1"}));
+INSTANTIATE_TEST_SUITE_P(
+    RangeEdges, FunctionKey,
+    testing::Values(
+        // Whole numbers are signed 64-bit; negative values are written in two's complement.
+        FunctionCase{u"-9223372036854775808", Key::Hex, u"8000000000000000"},
+        FunctionCase{u"-9223372036854775808", Key::Oct, u"1000000000000000000000"},
+        FunctionCase{u"-9223372036854777856", Key::Hex, std::nullopt},             // the next double down
+        FunctionCase{u"9223372036854774784", Key::Oct, u"777777777777777776000"},  // the last double below 2^63
+        FunctionCase{u"9223372036854775808", Key::Hex, std::nullopt}, FunctionCase{u"1E+19", Key::Oct, std::nullopt},
+        FunctionCase{u"0", Key::Hex, u"0"}, FunctionCase{u"1.5", Key::Hex, u"2"}, FunctionCase{u"0.5", Key::Hex, u"0"},
+        FunctionCase{u"-0.5", Key::Hex, u"0"}, FunctionCase{u"-0.4", Key::Oct, u"0"},
+        FunctionCase{u"255.5abc", Key::Hex, u"100"},
+        // DECIMAL: 15 significant digits, at most 28 places, plain digits.
+        FunctionCase{u"1.5E-28", Key::CDec, k28Places + u"2"}, FunctionCase{u"2.5E-28", Key::CDec, k28Places + u"2"},
+        FunctionCase{u"-1E-30", Key::CDec, u"0"}, FunctionCase{u"-2.5", Key::CDec, u"-2.5"},
+        FunctionCase{u"100", Key::CDec, u"100"}, FunctionCase{u"1.23456789012345678", Key::CDec, u"1.23456789012346"},
+        FunctionCase{u"1E+28", Key::CDec, u"10000000000000000000000000000"},
+        FunctionCase{u"-7.9228162514264E+28", Key::CDec, u"-79228162514264000000000000000"},
+        FunctionCase{u"8E+28", Key::CDec, std::nullopt}, FunctionCase{u"1E400", Key::CDec, std::nullopt},
+        // The doubles' own limits.
+        FunctionCase{u"709", Key::Exp, u"8.21840746155497E+307"}, FunctionCase{u"710", Key::Exp, std::nullopt},
+        FunctionCase{u"-1", Key::Log, std::nullopt}, FunctionCase{u"1E400", Key::Sin, std::nullopt},
+        FunctionCase{u"-0.4", Key::Rond, u"0"}, FunctionCase{u"-0.5", Key::Int, u"-1"},
+        FunctionCase{u"-0", Key::Abs, u"0"}, FunctionCase{u"3.5abc", Key::Int, u"3"},
+        FunctionCase{std::u16string(kBanner), Key::Cos, u"1"}));
 
 }  // namespace
 }  // namespace calc

@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "engine/calc_state.h"
-#include "tests/engine/engine_test_support.h"
 #include "engine/keys.h"
+#include "tests/engine/engine_test_support.h"
 
 namespace calc {
 

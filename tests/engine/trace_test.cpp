@@ -6,8 +6,8 @@
 
 #include <cctype>
 
-#include "tests/engine/engine_test_support.h"
 #include "engine/keys.h"
+#include "tests/engine/engine_test_support.h"
 #include "trace_file.h"
 
 namespace calc {

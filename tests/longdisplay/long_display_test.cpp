@@ -12,9 +12,9 @@
 
 #include "engine/calc_state.h"
 #include "engine/conversions.h"
-#include "tests/engine/engine_test_support.h"
 #include "engine/keys.h"
 #include "engine/step_failure.h"
+#include "tests/engine/engine_test_support.h"
 
 namespace calc {
 namespace {
@@ -91,8 +91,7 @@ TEST_P(EveryKeyOnALongNumber, FailsWithoutChangesOrWorksOnTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LongDisplay, EveryKeyOnALongNumber,
-                         testing::Values(Calculation{"NothingPending", {}},
-                                         Calculation{"Add", {Key::Digit2, Key::Add}},
+                         testing::Values(Calculation{"NothingPending", {}}, Calculation{"Add", {Key::Digit2, Key::Add}},
                                          Calculation{"Subtract", {Key::Digit2, Key::Subtract}},
                                          Calculation{"Multiply", {Key::Digit2, Key::Multiply}},
                                          Calculation{"Divide", {Key::Digit2, Key::Divide}},

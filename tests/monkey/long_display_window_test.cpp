@@ -11,8 +11,8 @@
 
 #include "engine/keys.h"
 #include "engine/messages.h"
-#include "ui/qt/qt_text.h"
 #include "tests/ui/window_test_support.h"
+#include "ui/qt/qt_text.h"
 
 using namespace windowtest;
 

@@ -22,16 +22,16 @@
 #include <random>
 #include <vector>
 
+#include "engine/keys.h"
+#include "tests/ui/window_test_support.h"
 #include "ui/banner.h"
 #include "ui/brand.h"
-#include "ui/qt/color_chooser.h"
 #include "ui/controls.h"
-#include "engine/keys.h"
 #include "ui/language.h"
 #include "ui/menus.h"
+#include "ui/qt/color_chooser.h"
 #include "ui/qt/qt_text.h"
 #include "ui/twips.h"
-#include "tests/ui/window_test_support.h"
 
 using namespace windowtest;
 
@@ -70,8 +70,15 @@ struct TypedKey {
 };
 
 constexpr std::array<TypedKey, 10> kTyped{{
-    {Qt::Key_A, u'a'}, {Qt::Key_A, u'a'}, {Qt::Key_A, u'A'}, {Qt::Key_B, u'b'}, {Qt::Key_1, u'1'},
-    {Qt::Key_Period, u'.'}, {Qt::Key_Plus, u'+'}, {Qt::Key_Space, u' '}, {Qt::Key_Backspace, u'\b'},
+    {Qt::Key_A, u'a'},
+    {Qt::Key_A, u'a'},
+    {Qt::Key_A, u'A'},
+    {Qt::Key_B, u'b'},
+    {Qt::Key_1, u'1'},
+    {Qt::Key_Period, u'.'},
+    {Qt::Key_Plus, u'+'},
+    {Qt::Key_Space, u' '},
+    {Qt::Key_Backspace, u'\b'},
     {Qt::Key_Delete, u'\x7f'},
 }};
 
@@ -101,7 +108,8 @@ std::discrete_distribution<std::size_t> ActionDistribution() {
 class Monkey {
 public:
     Monkey(ui::Form1& form, unsigned seed)
-        : form_(form), random_(seed),
+        : form_(form),
+          random_(seed),
           t1_(form.findChild<QLineEdit*>(QStringLiteral("T1"))),
           timer1_(form.findChild<QTimer*>(QStringLiteral("Timer1"))),
           commonDialog1_(form.findChild<ui::ColorChooser*>(QStringLiteral("CommonDialog1"))),
@@ -129,11 +137,11 @@ public:
         unexpected_.clear();
         textChanged_ = false;
         switch (kActions[pickAction_(random_)].action) {
-            case Action::ClickKey: clickKey(); break;
-            case Action::ChooseMenuItem: chooseMenuItem(); break;
-            case Action::PressShortcut: pressShortcut(); break;
-            case Action::TypeIntoDisplay: typeIntoDisplay(); break;
-            case Action::TickBanner: tickBanner(); break;
+        case Action::ClickKey: clickKey(); break;
+        case Action::ChooseMenuItem: chooseMenuItem(); break;
+        case Action::PressShortcut: pressShortcut(); break;
+        case Action::TypeIntoDisplay: typeIntoDisplay(); break;
+        case Action::TickBanner: tickBanner(); break;
         }
         return problem();
     }
@@ -305,11 +313,11 @@ private:
     QLineEdit* const t1_;
     QTimer* const timer1_;
     ui::ColorChooser* const commonDialog1_;
-    std::vector<QPushButton*> keys_;                // in the order of kKeyControls
-    std::vector<const ui::MenuEntry*> chosen_;      // the items a menu click can run
-    std::vector<const ui::MenuEntry*> pressed_;     // the items with a shortcut to press
-    std::vector<QAction*> captioned_;               // in the order of kMenuCaptions
-    std::vector<QPushButton*> tipped_;              // in the order of kKeyToolTips
+    std::vector<QPushButton*> keys_;             // in the order of kKeyControls
+    std::vector<const ui::MenuEntry*> chosen_;   // the items a menu click can run
+    std::vector<const ui::MenuEntry*> pressed_;  // the items with a shortcut to press
+    std::vector<QAction*> captioned_;            // in the order of kMenuCaptions
+    std::vector<QPushButton*> tipped_;           // in the order of kKeyToolTips
 
     calc::CalcState model_;  // an engine that sees the same actions
     bool bannerRunning_ = false;

@@ -180,11 +180,18 @@ void BannerTest::otherCharactersDoNothing() {
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-    } chords[] = {{Qt::Key_Return, {}},     {Qt::Key_Enter, {}},  {Qt::Key_Backspace, {}},
-                  {Qt::Key_Delete, {}},     {Qt::Key_Escape, {}}, {Qt::Key_Home, {}},
-                  {Qt::Key_V, Qt::ControlModifier},              {Qt::Key_Z, Qt::ControlModifier},
-                  {Qt::Key_Y, Qt::ControlModifier},              {Qt::Key_K, Qt::ControlModifier},
-                  {Qt::Key_Insert, Qt::ShiftModifier},            {Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier},
+    } chords[] = {{Qt::Key_Return, {}},
+                  {Qt::Key_Enter, {}},
+                  {Qt::Key_Backspace, {}},
+                  {Qt::Key_Delete, {}},
+                  {Qt::Key_Escape, {}},
+                  {Qt::Key_Home, {}},
+                  {Qt::Key_V, Qt::ControlModifier},
+                  {Qt::Key_Z, Qt::ControlModifier},
+                  {Qt::Key_Y, Qt::ControlModifier},
+                  {Qt::Key_K, Qt::ControlModifier},
+                  {Qt::Key_Insert, Qt::ShiftModifier},
+                  {Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier},
                   {Qt::Key_A, Qt::AltModifier}};
     for (int round = 0; round < 3; ++round) {
         QTest::keyClicks(t1(), typed);

@@ -54,15 +54,14 @@ void Form1KeysTest::calculations_data() {
     QTest::newRow("2 + 3 =") << false << split("2 + 3 =") << displays("2 2 3 5") << QStringList();
     QTest::newRow("1 2 * 3 4") << false << split("1 2 * 3 4") << displays("1 12 12 3 34") << QStringList();
     QTest::newRow("1 . 2 .") << false << split("1 . 2 .") << displays("1 1. 1.2 1.2") << QStringList();
-    QTest::newRow("9 _ 4 * 3 =") << false << split("9 _ 4 * 3 =") << displays("9 9 4 5 3 15")
-                                        << QStringList();
+    QTest::newRow("9 _ 4 * 3 =") << false << split("9 _ 4 * 3 =") << displays("9 9 4 5 3 15") << QStringList();
     QTest::newRow("8 / 0 *") << false << split("8 / 0 *") << displays("8 8 0 0") << QStringList{mediaError};
     QTest::newRow("8 / 0 ^") << false << split("8 / 0 ^") << displays("8 8 0 1") << QStringList{error};
     QTest::newRow("7 / 0 =") << false << split("7 / 0 =") << displays("7 7 0 \"\"")
                              << QStringList{QStringLiteral("Error|Div to Zero|warning")};
     QTest::newRow("0 /") << false << split("0 /") << displays("0 0") << QStringList{error};
-    QTest::newRow("5 +/- Back Space +/-") << false << QStringList{"5", "+/-", "Back Space", "+/-"}
-                                          << displays("5 -5 - -") << QStringList();
+    QTest::newRow("5 +/- Back Space +/-")
+        << false << QStringList{"5", "+/-", "Back Space", "+/-"} << displays("5 -5 - -") << QStringList();
     QTest::newRow("255 Hex Hex") << true << split("2 5 5 Hex Hex") << displays("2 25 255 FF 0") << QStringList();
     QTest::newRow("2 + 0 Cos =") << true << split("2 + 0 Cos =") << displays("2 2 0 1 3") << QStringList();
     QTest::newRow("10 Oct Oct") << true << split("1 0 Oct Oct") << displays("1 10 12 14") << QStringList();

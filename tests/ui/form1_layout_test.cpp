@@ -13,9 +13,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "tests/ui/window_test_support.h"
 #include "ui/controls.h"
 #include "ui/qt/qt_text.h"
-#include "tests/ui/window_test_support.h"
 
 using namespace windowtest;
 
@@ -29,23 +29,23 @@ struct ExpectedKey {
 };
 
 const ExpectedKey kExpectedKeys[] = {
-    {"Command1", "Back Space", {8, 40, 73, 25}, 1},   {"Command2", "CE", {80, 40, 65, 25}, 2},
-    {"Command3", "Cel", {144, 40, 65, 25}, 3},        {"Command4", "7", {8, 64, 41, 33}, 4},
-    {"Command5", "8", {48, 64, 41, 33}, 5},           {"Command6", "9", {88, 64, 41, 33}, 6},
-    {"Command7", "/", {128, 64, 41, 33}, 7},          {"Command8", "^", {168, 64, 41, 33}, 8},
-    {"Command9", "4", {8, 96, 41, 33}, 9},            {"Command10", "5", {48, 96, 41, 33}, 10},
-    {"Command11", "6", {88, 96, 41, 33}, 11},         {"Command12", "*", {128, 96, 41, 33}, 12},
-    {"Command13", "Sqr", {168, 96, 41, 33}, 13},      {"Command14", "1", {8, 128, 41, 33}, 14},
-    {"Command15", "2", {48, 128, 41, 33}, 15},        {"Command16", "3", {88, 128, 41, 33}, 16},
-    {"Command17", "_", {128, 128, 41, 33}, 17},       {"Command23", "+", {168, 128, 41, 65}, 22},
-    {"Command19", "0", {8, 160, 41, 33}, 18},         {"Command20", "+/-", {48, 160, 41, 33}, 19},
-    {"Command21", ".", {88, 160, 41, 33}, 20},        {"Command22", "=", {128, 160, 41, 33}, 21},
-    {"Command18", "Sin", {232, 56, 49, 33}, 23},      {"Command24", "Cos", {280, 56, 49, 33}, 24},
-    {"Command31", "Tan", {328, 56, 49, 33}, 31},      {"Command25", "Arc", {232, 88, 49, 33}, 25},
-    {"Command26", "Log", {280, 88, 49, 33}, 26},      {"Command32", "Abs", {328, 88, 49, 33}, 32},
-    {"Command27", "Int", {232, 120, 49, 33}, 27},     {"Command28", "Rond", {280, 120, 49, 33}, 28},
-    {"Command33", "Exp", {328, 120, 49, 33}, 33},     {"Command29", "Hex", {232, 152, 49, 33}, 29},
-    {"Command30", "Oct", {280, 152, 49, 33}, 30},     {"Command34", "CDec", {328, 152, 49, 33}, 34},
+    {"Command1", "Back Space", {8, 40, 73, 25}, 1}, {"Command2", "CE", {80, 40, 65, 25}, 2},
+    {"Command3", "Cel", {144, 40, 65, 25}, 3},      {"Command4", "7", {8, 64, 41, 33}, 4},
+    {"Command5", "8", {48, 64, 41, 33}, 5},         {"Command6", "9", {88, 64, 41, 33}, 6},
+    {"Command7", "/", {128, 64, 41, 33}, 7},        {"Command8", "^", {168, 64, 41, 33}, 8},
+    {"Command9", "4", {8, 96, 41, 33}, 9},          {"Command10", "5", {48, 96, 41, 33}, 10},
+    {"Command11", "6", {88, 96, 41, 33}, 11},       {"Command12", "*", {128, 96, 41, 33}, 12},
+    {"Command13", "Sqr", {168, 96, 41, 33}, 13},    {"Command14", "1", {8, 128, 41, 33}, 14},
+    {"Command15", "2", {48, 128, 41, 33}, 15},      {"Command16", "3", {88, 128, 41, 33}, 16},
+    {"Command17", "_", {128, 128, 41, 33}, 17},     {"Command23", "+", {168, 128, 41, 65}, 22},
+    {"Command19", "0", {8, 160, 41, 33}, 18},       {"Command20", "+/-", {48, 160, 41, 33}, 19},
+    {"Command21", ".", {88, 160, 41, 33}, 20},      {"Command22", "=", {128, 160, 41, 33}, 21},
+    {"Command18", "Sin", {232, 56, 49, 33}, 23},    {"Command24", "Cos", {280, 56, 49, 33}, 24},
+    {"Command31", "Tan", {328, 56, 49, 33}, 31},    {"Command25", "Arc", {232, 88, 49, 33}, 25},
+    {"Command26", "Log", {280, 88, 49, 33}, 26},    {"Command32", "Abs", {328, 88, 49, 33}, 32},
+    {"Command27", "Int", {232, 120, 49, 33}, 27},   {"Command28", "Rond", {280, 120, 49, 33}, 28},
+    {"Command33", "Exp", {328, 120, 49, 33}, 33},   {"Command29", "Hex", {232, 152, 49, 33}, 29},
+    {"Command30", "Oct", {280, 152, 49, 33}, 30},   {"Command34", "CDec", {328, 152, 49, 33}, 34},
 };
 
 struct ExpectedMenuEntry {
@@ -236,7 +236,8 @@ void Form1LayoutTest::window() {
 
     // The maker's brand line after one leading blank.
     QCOMPARE(form_->windowTitle(),
-             QStringLiteral(" \u0642\u0631\u0648\u0646\u062F\u0644 - \u0645\u0627\u0634\u064A\u0646 \u062D\u0633\u0627\u0628"));
+             QStringLiteral(
+                 " \u0642\u0631\u0648\u0646\u062F\u0644 - \u0645\u0627\u0634\u064A\u0646 \u062D\u0633\u0627\u0628"));
     QVERIFY(!form_->windowIcon().pixmap(16, 16).isNull());
 }
 

@@ -10,9 +10,9 @@
 #include <QRawFont>
 #include <QTest>
 
+#include "tests/ui/window_test_support.h"
 #include "ui/brand.h"
 #include "ui/qt/qt_text.h"
-#include "tests/ui/window_test_support.h"
 
 using namespace windowtest;
 
@@ -34,7 +34,8 @@ const MenuCaption kMenuCaptions[] = {
     {"Fontitem", "Font", QStringLiteral("\u0646\u0648\u0639 \u0642\u0644\u0645")},
     {"Lang", "English", QStringLiteral("\u0641\u0627\u0631\u0633\u064A")},
     {"Help", "Help", QStringLiteral("\u0631\u0627\u0647\u0646\u0645\u0627")},
-    {"Ab", "About Qorvandel...", QStringLiteral("\u062F\u0631\u0628\u0627\u0631\u0647 \u0628\u0631\u0646\u0627\u0645\u0647")},
+    {"Ab", "About Qorvandel...",
+     QStringLiteral("\u062F\u0631\u0628\u0627\u0631\u0647 \u0628\u0631\u0646\u0627\u0645\u0647")},
 };
 
 struct KeyToolTip {
@@ -68,25 +69,24 @@ const KeyToolTip kKeyToolTips[] = {
     {"Command34", QStringLiteral("\u0645\u0628\u0646\u0627\u064A 10")},
 };
 
-const QString kPersianDivMessage =
-    QStringLiteral("\u062A\u0642\u0633\u064A\u0645 \u0628\u0631 \u0635\u0641\u0631 \u0627\u0634\u062A\u0628\u0627\u0647 \u0627\u0633\u062A");
+const QString kPersianDivMessage = QStringLiteral(
+    "\u062A\u0642\u0633\u064A\u0645 \u0628\u0631 \u0635\u0641\u0631 \u0627\u0634\u062A\u0628\u0627\u0647 "
+    "\u0627\u0633\u062A");
 const QString kEnglishDivMessage = QStringLiteral("Error!Number/0 Invalid!");
 
 // Keys that never have a tool tip: the digits and "CE".
-const char* const kKeysWithoutToolTip[] = {"Command2",  "Command4",  "Command5",  "Command6",
-                                           "Command9",  "Command10", "Command11", "Command14",
-                                           "Command15", "Command16", "Command19"};
+const char* const kKeysWithoutToolTip[] = {"Command2",  "Command4",  "Command5",  "Command6",  "Command9", "Command10",
+                                           "Command11", "Command14", "Command15", "Command16", "Command19"};
 
 // What the switch must leave alone, in one comparable text.
 QString Untouched(ui::Form1& form) {
-    QStringList parts{form.windowTitle(), QString::number(form.width()),
-                      QString::number(form.layoutDirection())};
+    QStringList parts{form.windowTitle(), QString::number(form.width()), QString::number(form.layoutDirection())};
     for (QPushButton* key : form.findChildren<QPushButton*>()) parts << key->objectName() + u'=' + key->text();
-    for (const char* name : kKeysWithoutToolTip) parts << form.findChild<QPushButton*>(QLatin1StringView(name))->toolTip();
+    for (const char* name : kKeysWithoutToolTip)
+        parts << form.findChild<QPushButton*>(QLatin1StringView(name))->toolTip();
     for (QAction* item : form.findChildren<QAction*>()) {
-        parts << item->objectName() + u'=' + item->shortcut().toString() + u'/' +
-                     QString::number(item->isChecked()) + QString::number(item->isEnabled()) +
-                     QString::number(item->isSeparator());
+        parts << item->objectName() + u'=' + item->shortcut().toString() + u'/' + QString::number(item->isChecked()) +
+                     QString::number(item->isEnabled()) + QString::number(item->isSeparator());
         if (item->isSeparator()) parts << item->text();
     }
     return parts.join(u'\n');
@@ -124,9 +124,11 @@ QStringList LanguageTest::messagesOf(const QStringList& keys) {
 
 void LanguageTest::verifyLanguage(bool persian) {
     for (const MenuCaption& caption : kMenuCaptions)
-        QCOMPARE(MenuItem(*form_, caption.item)->text(), persian ? caption.persian : QString::fromLatin1(caption.english));
+        QCOMPARE(MenuItem(*form_, caption.item)->text(),
+                 persian ? caption.persian : QString::fromLatin1(caption.english));
     for (const KeyToolTip& tip : kKeyToolTips)
-        QCOMPARE(form_->findChild<QPushButton*>(QLatin1StringView(tip.key))->toolTip(), persian ? tip.persian : QString());
+        QCOMPARE(form_->findChild<QPushButton*>(QLatin1StringView(tip.key))->toolTip(),
+                 persian ? tip.persian : QString());
     QCOMPARE(QString::fromStdU16String(form_->state().Div_message), persian ? kPersianDivMessage : kEnglishDivMessage);
     QCOMPARE(messagesOf({"Cel", "8", "/", "0", "*"}),
              QStringList{QStringLiteral("Media Error|") + (persian ? kPersianDivMessage : kEnglishDivMessage) +

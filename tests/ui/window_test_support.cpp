@@ -34,8 +34,7 @@ std::unique_ptr<ui::Form1> StartForm1() {
 
 QPushButton* KeyWithCaption(ui::Form1& form, const QString& caption) {
     for (const ui::KeyControl& control : ui::kKeyControls)
-        if (ui::ToQString(control.caption) == caption)
-            return form.findChild<QPushButton*>(ui::ToQString(control.name));
+        if (ui::ToQString(control.caption) == caption) return form.findChild<QPushButton*>(ui::ToQString(control.name));
     return nullptr;
 }
 
@@ -52,8 +51,9 @@ QAction* MenuItem(ui::Form1& form, const char* name) { return form.findChild<QAc
 QString DisplayText(ui::Form1& form) { return form.findChild<QLineEdit*>(QStringLiteral("T1"))->text(); }
 
 QString StateText(const calc::CalcState& s) {
-    return QStringLiteral("Display=\"%1\" First_value=%2 Second_value=%3 Op_value=\"%4\" Op_pending=\"%5\" "
-                          "Dot_state=\"%6\" Div_message=\"%7\"")
+    return QStringLiteral(
+               "Display=\"%1\" First_value=%2 Second_value=%3 Op_value=\"%4\" Op_pending=\"%5\" "
+               "Dot_state=\"%6\" Div_message=\"%7\"")
         .arg(ui::ToQString(s.Display))
         .arg(s.First_value.ticks)
         .arg(s.Second_value.ticks)
@@ -78,8 +78,8 @@ MessageBoxAnswerer::MessageBoxAnswerer(const ui::Form1& form)
     : answerer_([this, &form](QWidget& dialog) {
           auto* box = qobject_cast<QMessageBox*>(&dialog);
           if (!box) return CloseUnanswered(dialog, unexpected_);
-          shown_.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                         ModalToForm(*box, form)});
+          shown_.append(
+              {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), ModalToForm(*box, form)});
           if (QAbstractButton* ok = box->button(QMessageBox::Ok))
               QTest::mouseClick(ok, Qt::LeftButton);
           else

@@ -11,9 +11,9 @@
 
 #include "engine/calc_state.h"
 #include "engine/currency.h"
-#include "json_text.h"
 #include "engine/keys.h"
 #include "engine/messages.h"
+#include "json_text.h"
 #include "output_buffer.h"
 
 namespace replay {

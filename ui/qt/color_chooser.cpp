@@ -14,8 +14,6 @@ void ColorChooser::ShowColor() {
     if (chosen.isValid()) confirmed_ = chosen;
 }
 
-QColor ColorChooser::Color() const {
-    return confirmed_.value_or(owner_.palette().color(QPalette::Text));
-}
+QColor ColorChooser::Color() const { return confirmed_.value_or(owner_.palette().color(QPalette::Text)); }
 
 }  // namespace ui

@@ -13,10 +13,10 @@
 #include <array>
 
 #include "ui/brand.h"
-#include "ui/qt/color_chooser.h"
 #include "ui/controls.h"
-#include "ui/qt/display_box.h"
 #include "ui/language.h"
+#include "ui/qt/color_chooser.h"
+#include "ui/qt/display_box.h"
 #include "ui/qt/qt_text.h"
 
 namespace ui {
@@ -48,9 +48,7 @@ std::array<const KeyControl*, kKeyControls.size()> KeysInFocusOrder() {
 }  // namespace
 
 Form1::Form1(QWidget* parent)
-    : QMainWindow(parent, kFixedSingleBorder),
-      timer1_(new QTimer(this)),
-      commonDialog1_(new ColorChooser(*this)) {
+    : QMainWindow(parent, kFixedSingleBorder), timer1_(new QTimer(this)), commonDialog1_(new ColorChooser(*this)) {
     createControls();
     createMenus();
     load();
@@ -164,13 +162,13 @@ void Form1::bannerTick() {
 
 void Form1::runMenuCommand(MenuCommand command) {
     switch (command) {
-        case MenuCommand::None: break;
-        case MenuCommand::Exit: close(); break;  // nothing to save, nothing to ask
-        case MenuCommand::StandardView: showStandardView(); break;
-        case MenuCommand::ScientificView: showScientificView(); break;
-        case MenuCommand::ChooseColor: commonDialog1_->ShowColor(); break;
-        case MenuCommand::SwitchLanguage: switchLanguage(); break;
-        case MenuCommand::About: showAbout(); break;
+    case MenuCommand::None: break;
+    case MenuCommand::Exit: close(); break;  // nothing to save, nothing to ask
+    case MenuCommand::StandardView: showStandardView(); break;
+    case MenuCommand::ScientificView: showScientificView(); break;
+    case MenuCommand::ChooseColor: commonDialog1_->ShowColor(); break;
+    case MenuCommand::SwitchLanguage: switchLanguage(); break;
+    case MenuCommand::About: showAbout(); break;
     }
 }
 

@@ -6,9 +6,9 @@
 #include <QMainWindow>
 #include <string_view>
 
-#include "ui/banner.h"
 #include "engine/calc_state.h"
 #include "engine/keys.h"
+#include "ui/banner.h"
 #include "ui/menus.h"
 #include "ui/qt/message_box.h"
 
