@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "engine/keys.h"
+#include "support/recording_messages.h"
 
 namespace {
 
@@ -27,10 +28,6 @@ constexpr Key kDigits[] = {Key::Zero,   Key::Digit1, Key::Digit2, Key::Digit3, K
 constexpr Key kBinaryOperators[] = {Key::Add, Key::Subtract, Key::Multiply, Key::Divide};
 constexpr Key kFunctions[] = {Key::Sin, Key::Cos, Key::Tan,  Key::Arc, Key::Log, Key::Exp,
                               Key::Int, Key::Abs, Key::Rond, Key::Hex, Key::Oct, Key::CDec};
-
-class AnsweredAtOnce : public calc::Messages {
-    void ShowMessage(std::u16string_view, std::u16string_view, calc::MessageStyle) override {}
-};
 
 class Typist {
 public:
@@ -113,7 +110,7 @@ private:
     std::uint64_t left_;
     std::mt19937 random_;
     calc::CalcState state_;
-    AnsweredAtOnce messages_;
+    calc::NoMessages messages_;
     std::string out_;
 };
 

@@ -21,15 +21,9 @@
 
 #include "engine/calc_state.h"
 #include "engine/keys.h"
-#include "engine/messages.h"
+#include "support/recording_messages.h"
 
 namespace {
-
-// The message boxes are answered at once.
-class NoMessages : public calc::Messages {
-public:
-    void ShowMessage(std::u16string_view, std::u16string_view, calc::MessageStyle) override {}
-};
 
 struct KeyCase {
     const char* name;
@@ -77,7 +71,7 @@ bool PressAll(calc::CalcState& state, std::string_view captions, calc::Messages&
 }
 
 void PressFromPrepared(benchmark::State& state, const KeyCase& c) {
-    NoMessages messages;
+    calc::NoMessages messages;
     calc::CalcState prepared;
     if (!PressAll(prepared, c.setup, messages)) {
         state.SkipWithError("a setup key failed");
@@ -92,7 +86,7 @@ void PressFromPrepared(benchmark::State& state, const KeyCase& c) {
 }
 
 void RestoreOnly(benchmark::State& state) {
-    NoMessages messages;
+    calc::NoMessages messages;
     calc::CalcState prepared;
     PressAll(prepared, kKeyCases[0].setup, messages);
     calc::CalcState work = prepared;
@@ -114,7 +108,7 @@ calc::CalcState LongDisplayState() {
 }
 
 void LongDisplayKey(benchmark::State& state, calc::Key key) {
-    NoMessages messages;
+    calc::NoMessages messages;
     calc::CalcState work = LongDisplayState();
     for (auto _ : state) benchmark::DoNotOptimize(calc::press(work, key, messages));
     state.counters["final length"] = double(work.Display.size());

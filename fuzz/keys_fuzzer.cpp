@@ -17,27 +17,13 @@
 #include "engine/calc_state.h"
 #include "engine/conversions.h"
 #include "engine/keys.h"
-#include "engine/messages.h"
 #include "engine/step_failure.h"
 #include "key_bytes.h"
+#include "support/recording_messages.h"
 
 namespace {
 
 using namespace calc;
-
-struct Shown {
-    std::u16string text;
-    std::u16string title;
-    MessageStyle style;
-};
-
-class RecordedMessages final : public Messages {
-public:
-    void ShowMessage(std::u16string_view text, std::u16string_view title, MessageStyle style) override {
-        shown.push_back({std::u16string(text), std::u16string(title), style});
-    }
-    std::vector<Shown> shown;
-};
 
 // What the keys write into each mark, and nothing else.
 constexpr std::array<std::u16string_view, 7> kPendingMarks = {u"", u"+", u"-", u"*", u"/", u"^", u"="};
@@ -137,7 +123,7 @@ void PrintState(const char* label, const CalcState& s) {
 class PressCheck {
 public:
     PressCheck(std::span<const std::uint8_t> keys, const CalcState& before, const CalcState& after, bool completed,
-               const std::vector<Shown>& shown)
+               const std::vector<ShownMessage>& shown)
         : keys_(keys),
           key_(fuzz::KeyFromByte(keys.back())),
           before_(before),
@@ -176,7 +162,7 @@ private:
         std::fprintf(stderr, "\nthe last key %s\n", completed_ ? "completed" : "failed");
         PrintState("before", before_);
         PrintState("after", after_);
-        for (const Shown& m : shown_) {
+        for (const ShownMessage& m : shown_) {
             std::fprintf(stderr, "message \"%s\", title \"%s\", style %d\n", Narrow(m.text).c_str(),
                          Narrow(m.title).c_str(), static_cast<int>(m.style));
         }
@@ -248,7 +234,7 @@ private:
         if (shown_.empty()) return;
         Expect(IsOperatorKey(key_) || key_ == Key::Equals, "only the operator keys and \"=\" show messages");
         Expect(shown_.size() == 1, "a key shows at most one message");
-        const Shown& m = shown_[0];
+        const ShownMessage& m = shown_[0];
         Expect(m.style == MessageStyle::Exclamation, "the division messages have the exclamation icon");
         if (key_ == Key::Equals) {
             Expect(m.text == u"Div to Zero" && m.title == u"Error",
@@ -264,7 +250,7 @@ private:
     const CalcState& before_;
     const CalcState& after_;
     bool completed_;
-    const std::vector<Shown>& shown_;
+    const std::vector<ShownMessage>& shown_;
 };
 
 }  // namespace
@@ -272,7 +258,7 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> input(data, size);
     CalcState state;
-    RecordedMessages messages;
+    RecordingMessages messages;
     for (std::size_t i = 0; i < input.size(); ++i) {
         const CalcState before = state;
         messages.shown.clear();

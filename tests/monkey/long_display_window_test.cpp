@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "engine/keys.h"
-#include "engine/messages.h"
+#include "support/recording_messages.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/qt/qt_text.h"
 
@@ -19,12 +19,6 @@ using namespace windowtest;
 namespace {
 
 constexpr qsizetype kLength = 1'000'000;
-
-// The digit keys show no message.
-class NoMessages final : public calc::Messages {
-public:
-    void ShowMessage(std::u16string_view, std::u16string_view, calc::MessageStyle) override {}
-};
 
 }  // namespace
 
@@ -54,7 +48,7 @@ void LongDisplayWindowTest::init() {
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     // The window offers its state read-only; the state itself is not const.
     auto& state = const_cast<calc::CalcState&>(form_->state());
-    NoMessages messages;
+    calc::NoMessages messages;  // the digit keys show none
     for (qsizetype i = 1; i < kLength; ++i) calc::press(state, calc::Key::Digit9, messages);
     ClickKeys(*form_, {"9"});
 }

@@ -20,9 +20,11 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/keys.h"
+#include "support/recording_messages.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/banner.h"
 #include "ui/brand.h"
@@ -90,14 +92,15 @@ QString BoxSummary(const QString& title, const QString& text, bool exclamation) 
     return title + u'|' + text + (exclamation ? QStringLiteral("|warning") : QStringLiteral("|none"));
 }
 
-// The engine's messages as the window must show them.
-class ExpectedMessages final : public calc::Messages {
-public:
-    void ShowMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style) override {
-        boxes.append(BoxSummary(ui::ToQString(title), ui::ToQString(text), style == calc::MessageStyle::Exclamation));
-    }
+// The message boxes as the window must show them.
+QStringList BoxSummaries(const std::vector<calc::ShownMessage>& messages) {
     QStringList boxes;
-};
+    for (const calc::ShownMessage& m : messages) {
+        boxes.append(
+            BoxSummary(ui::ToQString(m.title), ui::ToQString(m.text), m.style == calc::MessageStyle::Exclamation));
+    }
+    return boxes;
+}
 
 std::discrete_distribution<std::size_t> ActionDistribution() {
     std::vector<double> weights;
@@ -132,7 +135,7 @@ public:
 
     // Runs one action; returns what is wrong afterwards, or "".
     QString step() {
-        expected_.boxes.clear();
+        expected_.shown.clear();
         shown_.clear();
         unexpected_.clear();
         textChanged_ = false;
@@ -227,7 +230,8 @@ private:
             const bool toPersian = model_.Div_message != ui::kDivMessage.persian;
             model_.Div_message = toPersian ? ui::kDivMessage.persian : ui::kDivMessage.english;
         } else if (command == ui::MenuCommand::About) {
-            expected_.boxes.append(BoxSummary(ui::ToQString(ui::kAboutTitle), ui::ToQString(ui::kAboutText), false));
+            expected_.shown.push_back(
+                {std::u16string(ui::kAboutText), std::u16string(ui::kAboutTitle), calc::MessageStyle::Plain});
         }
     }
 
@@ -255,9 +259,9 @@ private:
                 .arg(t1_->text(), ui::ToQString(form_.state().Display));
         if (StateText(form_.state()) != StateText(model_))
             return QStringLiteral("the state is %1, expected %2").arg(StateText(form_.state()), StateText(model_));
-        if (shown_ != expected_.boxes)
+        if (shown_ != BoxSummaries(expected_.shown))
             return QStringLiteral("the boxes shown were [%1], expected [%2]")
-                .arg(shown_.join(u','), expected_.boxes.join(u','));
+                .arg(shown_.join(u','), BoxSummaries(expected_.shown).join(u','));
         if (timer1_->isActive() != bannerRunning_) return QStringLiteral("Timer1 runs: %1").arg(timer1_->isActive());
         if (textChanged_ && t1_->palette().color(QPalette::Text) != colour_)
             return QStringLiteral("the new text is in %1, the chosen colour is %2")
@@ -321,8 +325,8 @@ private:
 
     calc::CalcState model_;  // an engine that sees the same actions
     bool bannerRunning_ = false;
-    ExpectedMessages expected_;
-    QColor colour_;  // the colour the display takes at its next change
+    calc::RecordingMessages expected_;  // what the engine beside the window shows
+    QColor colour_;                     // the colour the display takes at its next change
 
     QStringList shown_;       // boxes the window showed during the action
     QStringList unexpected_;  // anything else that went wrong during it

@@ -47,7 +47,7 @@ int main() {
     replay::OutputBuffer out(STDOUT_FILENO);
     replay::LineReader in(STDIN_FILENO, out);
     calc::CalcState state;
-    replay::RecordedMessages messages;
+    calc::RecordingMessages messages;
     replay::TraceWriter trace(out);
 
     while (const auto line = in.Next()) {

@@ -22,7 +22,7 @@ constexpr std::size_t kLineFixedBound = 256;
 // Room for a message's fixed parts, the style number included.
 constexpr std::size_t kMessageFixedBound = 64;
 
-std::size_t MessagesBound(const std::vector<RecordedMessages::Shown>& messages) {
+std::size_t MessagesBound(const std::vector<calc::ShownMessage>& messages) {
     std::size_t bound = 0;
     for (const auto& message : messages) {
         bound += kMessageFixedBound + JsonStringBound(message.text.size()) + JsonStringBound(message.title.size());
@@ -30,7 +30,7 @@ std::size_t MessagesBound(const std::vector<RecordedMessages::Shown>& messages) 
     return bound;
 }
 
-char* WriteMessages(char* p, const std::vector<RecordedMessages::Shown>& messages) {
+char* WriteMessages(char* p, const std::vector<calc::ShownMessage>& messages) {
     for (std::size_t i = 0; i < messages.size(); ++i) {
         if (i > 0) p = Put(p, ", ");
         p = Put(p, "{\"text\": ");
@@ -68,8 +68,8 @@ TraceWriter::TraceWriter(OutputBuffer& out) : out_(out) {
     }
 }
 
-void TraceWriter::Write(calc::Key key, const calc::CalcState& state,
-                        const std::vector<RecordedMessages::Shown>& messages, bool failed) {
+void TraceWriter::Write(calc::Key key, const calc::CalcState& state, const std::vector<calc::ShownMessage>& messages,
+                        bool failed) {
     const std::size_t textsSize =
         state.Display.size() + state.Op_value.size() + state.Op_pending.size() + state.Dot_state.size();
     char* p = out_.Reserve(kLineFixedBound + JsonStringBound(textsSize) + MessagesBound(messages));

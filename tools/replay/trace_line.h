@@ -12,33 +12,17 @@
 #include "engine/calc_state.h"
 #include "engine/currency.h"
 #include "engine/keys.h"
-#include "engine/messages.h"
 #include "json_text.h"
 #include "output_buffer.h"
+#include "support/recording_messages.h"
 
 namespace replay {
-
-// Records every message box a key shows and answers it at once.
-class RecordedMessages : public calc::Messages {
-public:
-    struct Shown {
-        std::u16string text;
-        std::u16string title;
-        calc::MessageStyle style;
-    };
-
-    void ShowMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style) override {
-        shown.push_back({std::u16string(text), std::u16string(title), style});
-    }
-
-    std::vector<Shown> shown;
-};
 
 class TraceWriter {
 public:
     explicit TraceWriter(OutputBuffer& out);
 
-    void Write(calc::Key key, const calc::CalcState& state, const std::vector<RecordedMessages::Shown>& messages,
+    void Write(calc::Key key, const calc::CalcState& state, const std::vector<calc::ShownMessage>& messages,
                bool failed);
 
 private:
