@@ -1,19 +1,16 @@
 #include "ui/banner.h"
 
-#include <QTimer>
-
 namespace ui {
 
-bool Banner::keyPress(char16_t code) {
+bool BannerKeyPress(calc::CalcState& state, char16_t code) {
     if (code != u'a' && code != u'A') return false;
-    state_.Display = kBannerText;
-    timer1_.start();
+    state.Display = kBannerText;
     return true;
 }
 
-void Banner::tick() {
-    if (!state_.Display.empty()) state_.Display.pop_back();
-    if (state_.Display.empty()) timer1_.stop();
+bool BannerTick(calc::CalcState& state) {
+    if (!state.Display.empty()) state.Display.pop_back();
+    return state.Display.empty();
 }
 
 }  // namespace ui

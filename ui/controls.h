@@ -1,23 +1,22 @@
 #pragma once
-// Every control of Form1 with its figures, in twips. Form1 builds the window from
-// these tables alone, so they are the one place to read or check a figure.
+// Every control of Form1 with its figures, in twips. Each window front-end builds
+// the window from these tables alone, so they are the one place to read or check a
+// figure.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
 #include "engine/keys.h"
+#include "ui/table_index.h"
 #include "ui/twips.h"
 
 namespace ui {
 
-// The window. Its outer widths include a frame that Qt leaves to the window
-// system, so one fixed allowance is taken off them for the client width: the
-// standard widths then end just past the standard block's margin (x = 3135 + 120)
-// and before the scientific frame (x = 3360); the scientific width shows both.
+// The window. Its outer widths include the frame.
 inline constexpr int kClientWidthWhenCreated = 5985;
 inline constexpr int kClientHeight = 3090;  // below the menu bar, never changed
-inline constexpr int kFrameAllowance = 90;
 // Where the client area's top-left corner starts on the screen; the window
 // system may place the window elsewhere (Wayland always does).
 inline constexpr int kClientLeftWhenCreated = 4095;
@@ -33,8 +32,7 @@ inline constexpr int kDisplayWidthStandard = 3015;
 inline constexpr int kDisplayWidthScientific = 5660;
 inline constexpr int kDisplayHeight = 375;
 
-// DejaVu Sans has the Persian glyphs and ships in fonts-dejavu-core.
-inline constexpr std::string_view kFontFamily = "DejaVu Sans";
+// The fonts' sizes; each front-end picks a face with the Persian glyphs.
 inline constexpr double kDisplayPointSize = 12;
 inline constexpr double kKeyPointSize = 8.25;
 
@@ -47,22 +45,24 @@ struct FrameControl {
     TwipsRect rect;
 };
 
-inline constexpr std::array<FrameControl, 2> kFrameControls{{
+inline constexpr auto kFrameControls = std::to_array<FrameControl>({
     {"Shape1", {0, 0, 5900, 3015}}, {"Shape2", {3360, 720, 2415, 2175}},  // frames the scientific block
-}};
+});
 
 // The keys: the standard block first, then the scientific block. Neighbours
 // overlap by one pixel. A key without a Key is disabled and runs nothing.
 struct KeyControl {
     std::string_view name;
     std::string_view caption;
-    std::string_view accessibleName;  // what a screen reader says: the caption is terse, "_" is "Subtract"
+    // What a screen reader says in English: the caption is terse, "_" is "Subtract".
+    // In another language a key with a tool tip is named by its tool tip.
+    std::string_view accessibleName;
     TwipsRect rect;
     int focusOrder;
     std::optional<calc::Key> key;
 };
 
-inline constexpr std::array<KeyControl, 34> kKeyControls{{
+inline constexpr auto kKeyControls = std::to_array<KeyControl>({
     {"Command1", "Back Space", "Back Space", {120, 600, 1095, 375}, 1, calc::Key::BackSpace},
     {"Command2", "CE", "Clear entry", {1200, 600, 975, 375}, 2, std::nullopt},
     {"Command3", "Cel", "Clear", {2160, 600, 975, 375}, 3, calc::Key::Cel},
@@ -97,6 +97,14 @@ inline constexpr std::array<KeyControl, 34> kKeyControls{{
     {"Command29", "Hex", "Hexadecimal", {3480, 2280, 735, 495}, 29, calc::Key::Hex},
     {"Command30", "Oct", "Octal", {4200, 2280, 735, 495}, 30, calc::Key::Oct},
     {"Command34", "CDec", "Decimal", {4920, 2280, 735, 495}, 34, calc::Key::CDec},
-}};
+});
+
+// A key control as other tables name it: its row in kKeyControls.
+struct KeyRef {
+    template <std::size_t N>
+    consteval KeyRef(const char (&name)[N]) : index(IndexOfName(kKeyControls, std::string_view(name, N - 1))) {}
+
+    std::size_t index;
+};
 
 }  // namespace ui

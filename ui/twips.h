@@ -1,12 +1,9 @@
 #pragma once
-// The window's figures are kept in twips, the unit its layout was drawn in:
-// 15 twips make one device-independent pixel.
-
-#include <QRect>
+// The window's figures are kept in twips, the unit its layout was drawn in: 1440 to
+// the inch, so 15 to a pixel at 96 dots per inch. Each front-end turns them into
+// its own pixels.
 
 namespace ui {
-
-inline constexpr int kTwipsPerPixel = 15;
 
 struct TwipsRect {
     int left;
@@ -14,12 +11,5 @@ struct TwipsRect {
     int width;
     int height;
 };
-
-// Rounded to the nearest pixel: a few figures (5900, 5660) are not whole pixels.
-constexpr int ToPixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
-
-constexpr QRect ToPixels(const TwipsRect& r) {
-    return QRect(ToPixels(r.left), ToPixels(r.top), ToPixels(r.width), ToPixels(r.height));
-}
 
 }  // namespace ui

@@ -12,6 +12,7 @@
 #include "tests/ui/window_test_support.h"
 #include "ui/controls.h"
 #include "ui/qt/form1.h"
+#include "ui/qt/pixels.h"
 
 class HighDpiTest : public QObject {
     Q_OBJECT

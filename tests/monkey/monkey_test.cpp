@@ -32,8 +32,9 @@
 #include "ui/language.h"
 #include "ui/menus.h"
 #include "ui/qt/color_chooser.h"
+#include "ui/qt/key_sequence.h"
+#include "ui/qt/pixels.h"
 #include "ui/qt/qt_text.h"
-#include "ui/twips.h"
 
 using namespace windowtest;
 
@@ -123,8 +124,9 @@ public:
         timer1_->setInterval(std::numeric_limits<int>::max());
         QObject::connect(t1_, &QLineEdit::textChanged, [this] { textChanged_ = true; });
         for (const ui::KeyControl& control : ui::kKeyControls) keys_.push_back(findButton(control.name));
-        for (const ui::Translation& caption : ui::kMenuCaptions) captioned_.push_back(menuItem(caption.name));
-        for (const ui::Translation& tip : ui::kKeyToolTips) tipped_.push_back(findButton(tip.name));
+        for (const ui::MenuCaption& caption : ui::kMenuCaptions)
+            captioned_.push_back(menuItem(ui::kMenuEntries[caption.entry.index].name));
+        for (const ui::KeyToolTip& tip : ui::kKeyToolTips) tipped_.push_back(keys_[tip.key.index]);
         for (const ui::MenuEntry& entry : ui::kMenuEntries) {
             if (entry.kind != ui::MenuEntryKind::Item || entry.command == ui::MenuCommand::Exit) continue;
             // A disabled item cannot be chosen from its menu, but its shortcut can be pressed.
@@ -194,7 +196,7 @@ private:
 
     void pressShortcut() {
         const ui::MenuEntry& entry = pickItem(pressed_);
-        const QKeySequence shortcut(ui::ToQString(entry.shortcut), QKeySequence::PortableText);
+        const QKeySequence shortcut = ui::ToKeySequence(entry.shortcut);
         // Wherever the focus was left; a closed dialog leaves the window to be activated again.
         form_.activateWindow();
         if (!QTest::qWaitForWindowActive(&form_)) unexpected_.append(QStringLiteral("window not active"));
@@ -208,10 +210,7 @@ private:
         const TypedKey typed = kTyped[below(kTyped.size())];
         const QString text(QChar(typed.character));
         note(QStringLiteral("type %1 into T1").arg(typed.key == Qt::Key_A ? text : QKeySequence(typed.key).toString()));
-        if (typed.key == Qt::Key_A) {
-            model_.Display = ui::kBannerText;
-            bannerRunning_ = true;
-        }
+        if (ui::BannerKeyPress(model_, typed.character)) bannerRunning_ = true;
         t1_->setFocus();
         QTest::sendKeyEvent(QTest::Click, t1_, typed.key, text, Qt::NoModifier);
     }
@@ -220,15 +219,14 @@ private:
         // Timer1 ticks only while it runs.
         if (!timer1_->isActive()) return clickKey();
         note(QStringLiteral("tick"));
-        if (!model_.Display.empty()) model_.Display.pop_back();
-        if (model_.Display.empty()) bannerRunning_ = false;
+        if (ui::BannerTick(model_)) bannerRunning_ = false;
         form_.bannerTick();
     }
 
     void expectCommand(ui::MenuCommand command) {
         if (command == ui::MenuCommand::SwitchLanguage) {
-            const bool toPersian = model_.Div_message != ui::kDivMessage.persian;
-            model_.Div_message = toPersian ? ui::kDivMessage.persian : ui::kDivMessage.english;
+            const bool toPersian = model_.Div_message != ui::kDivMessage[ui::Language::Persian];
+            model_.Div_message = ui::kDivMessage[toPersian ? ui::Language::Persian : ui::Language::English];
         } else if (command == ui::MenuCommand::About) {
             expected_.shown.push_back(
                 {std::u16string(ui::kAboutText), std::u16string(ui::kAboutTitle), calc::MessageStyle::Plain});
@@ -284,30 +282,25 @@ private:
     }
 
     QString languageProblem() const {
-        const bool persian = menuItem("Lang")->text() == ui::ToQString(ui::kPersianLangCaption);
+        const ui::Language language = ui::ShownLanguage(menuItem("Lang")->text().toStdU16String());
+        const QString languageName = QString::number(static_cast<int>(language));
         for (std::size_t i = 0; i < ui::kMenuCaptions.size(); ++i) {
-            const ui::Translation& caption = ui::kMenuCaptions[i];
+            const ui::MenuCaption& caption = ui::kMenuCaptions[i];
+            const ui::MenuEntry& entry = ui::kMenuEntries[caption.entry.index];
             const QString shown = captioned_[i]->text();
             // Before the first switch, "Ab" still has the caption it was created with.
-            const bool english =
-                shown == ui::ToQString(caption.english) || shown == ui::ToQString(CreatedCaption(caption.name));
-            if (persian ? shown != ui::ToQString(caption.persian) : !english)
-                return QStringLiteral("%1 reads \"%2\" in the %3 window")
-                    .arg(ui::ToQString(caption.name), shown,
-                         persian ? QStringLiteral("Persian") : QStringLiteral("English"));
+            const bool asCreated = language == ui::Language{} && shown == ui::ToQString(entry.caption);
+            if (shown != ui::ToQString(caption.text[language]) && !asCreated)
+                return QStringLiteral("%1 reads \"%2\" in language %3")
+                    .arg(ui::ToQString(entry.name), shown, languageName);
         }
         for (std::size_t i = 0; i < ui::kKeyToolTips.size(); ++i) {
-            const ui::Translation& tip = ui::kKeyToolTips[i];
+            const ui::KeyToolTip& tip = ui::kKeyToolTips[i];
             const QString shown = tipped_[i]->toolTip();
-            if (shown != ui::ToQString(persian ? tip.persian : tip.english))
-                return QStringLiteral("the tool tip of %1 reads \"%2\"").arg(ui::ToQString(tip.name), shown);
+            if (shown != ui::ToQString(tip.text[language]))
+                return QStringLiteral("the tool tip of %1 reads \"%2\" in language %3")
+                    .arg(ui::ToQString(ui::kKeyControls[tip.key.index].name), shown, languageName);
         }
-        return {};
-    }
-
-    static std::string_view CreatedCaption(std::string_view name) {
-        for (const ui::MenuEntry& entry : ui::kMenuEntries)
-            if (entry.name == name) return entry.caption;
         return {};
     }
 

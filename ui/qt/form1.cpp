@@ -12,11 +12,13 @@
 #include <algorithm>
 #include <array>
 
+#include "ui/banner.h"
 #include "ui/brand.h"
-#include "ui/controls.h"
 #include "ui/language.h"
 #include "ui/qt/color_chooser.h"
 #include "ui/qt/display_box.h"
+#include "ui/qt/key_sequence.h"
+#include "ui/qt/pixels.h"
 #include "ui/qt/qt_text.h"
 
 namespace ui {
@@ -26,6 +28,9 @@ namespace {
 constexpr Qt::WindowFlags kFixedSingleBorder = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                                Qt::WindowCloseButtonHint;
+
+// DejaVu Sans has the Persian glyphs and ships in fonts-dejavu-core.
+constexpr std::string_view kFontFamily = "DejaVu Sans";
 
 constexpr std::array kIconSizes{16, 32, 48};
 
@@ -38,10 +43,11 @@ QIcon ProgramIcon() {
     return icon;
 }
 
-std::array<const KeyControl*, kKeyControls.size()> KeysInFocusOrder() {
-    std::array<const KeyControl*, kKeyControls.size()> keys;
-    std::ranges::transform(kKeyControls, keys.begin(), [](const KeyControl& key) { return &key; });
-    std::ranges::sort(keys, {}, &KeyControl::focusOrder);
+// Rows of kKeyControls.
+std::array<std::size_t, kKeyControls.size()> KeysInFocusOrder() {
+    std::array<std::size_t, kKeyControls.size()> keys;
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = i;
+    std::ranges::sort(keys, {}, [](std::size_t i) { return kKeyControls[i].focusOrder; });
     return keys;
 }
 
@@ -93,15 +99,17 @@ void Form1::createControls() {
     connect(t1_, &QLineEdit::textChanged, this, &Form1::applyDisplayColour);
     connect(t1_, &DisplayBox::characterTyped, this, &Form1::typedIntoDisplay);
 
-    for (const KeyControl* control : KeysInFocusOrder()) {
-        auto* button = new QPushButton(ToQString(control->caption), client_);
-        button->setObjectName(ToQString(control->name));
-        button->setAccessibleName(ToQString(control->accessibleName));
-        button->setGeometry(ToPixels(control->rect));
-        if (control->key)
-            connect(button, &QPushButton::clicked, this, [this, key = *control->key] { pressKey(key); });
+    for (const std::size_t row : KeysInFocusOrder()) {
+        const KeyControl& control = kKeyControls[row];
+        auto* button = new QPushButton(ToQString(control.caption), client_);
+        button->setObjectName(ToQString(control.name));
+        button->setAccessibleName(ToQString(control.accessibleName));
+        button->setGeometry(ToPixels(control.rect));
+        if (control.key)
+            connect(button, &QPushButton::clicked, this, [this, key = *control.key] { pressKey(key); });
         else
             button->setEnabled(false);
+        keys_[row] = button;
     }
 
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -110,8 +118,9 @@ void Form1::createControls() {
 }
 
 void Form1::createMenus() {
-    QMenu* menu = nullptr;
-    for (const MenuEntry& entry : kMenuEntries) {
+    QMenu* menu = nullptr;  // never null below: the table starts with a menu
+    for (std::size_t row = 0; row < kMenuEntries.size(); ++row) {
+        const MenuEntry& entry = kMenuEntries[row];
         QAction* action = nullptr;
         if (entry.kind == MenuEntryKind::Menu) {
             menu = menuBar()->addMenu(ToQString(entry.caption));
@@ -126,21 +135,22 @@ void Form1::createMenus() {
         action->setObjectName(ToQString(entry.name));
         action->setCheckable(entry.checkable);
         if (!entry.shortcut.empty()) {
-            const QKeySequence shortcut(ToQString(entry.shortcut), QKeySequence::PortableText);
+            const QKeySequence shortcut = ToKeySequence(entry.shortcut);
             action->setShortcut(shortcut);
             t1_->reserveShortcut(shortcut);
         }
         if (entry.command != MenuCommand::None)
             connect(action, &QAction::triggered, this, [this, command = entry.command] { runMenuCommand(command); });
+        menuEntries_[row] = action;
     }
 }
 
 void Form1::load() {
     setOuterWidth(kOuterWidthAfterStartUp);
     calc::InitialDivMessage(state_);
-    menuItem("standard")->setChecked(true);
+    menuEntry("standard")->setChecked(true);
     setDisplayHeight(kDisplayHeight);
-    menuItem("Fontitem")->setEnabled(false);
+    menuEntry("Fontitem")->setEnabled(false);
     calc::InitialValues(state_);
     showDisplay();
 }
@@ -152,11 +162,13 @@ void Form1::pressKey(calc::Key key) {
 }
 
 void Form1::typedIntoDisplay(QChar character) {
-    if (banner_.keyPress(character.unicode())) showDisplay();
+    if (!BannerKeyPress(state_, character.unicode())) return;
+    timer1_->start();
+    showDisplay();
 }
 
 void Form1::bannerTick() {
-    banner_.tick();
+    if (BannerTick(state_)) timer1_->stop();
     showDisplay();
 }
 
@@ -174,8 +186,8 @@ void Form1::runMenuCommand(MenuCommand command) {
 
 void Form1::showStandardView() {
     setOuterWidth(kOuterWidthStandard);
-    menuItem("standard")->setChecked(true);
-    menuItem("Sci")->setChecked(false);
+    menuEntry("standard")->setChecked(true);
+    menuEntry("Sci")->setChecked(false);
     setDisplayWidth(kDisplayWidthStandard);
     setDisplayHeight(kDisplayHeight);
 }
@@ -183,17 +195,15 @@ void Form1::showStandardView() {
 void Form1::showScientificView() {
     setOuterWidth(kOuterWidthScientific);
     setDisplayWidth(kDisplayWidthScientific);
-    menuItem("Sci")->setChecked(true);
-    menuItem("standard")->setChecked(false);
+    menuEntry("Sci")->setChecked(true);
+    menuEntry("standard")->setChecked(false);
 }
 
 void Form1::switchLanguage() {
-    // The caption of Lang is the only record of the language shown.
-    const bool toPersian = menuItem("Lang")->text() != ToQString(kPersianLangCaption);
-    const auto text = [toPersian](const Translation& t) { return ToQString(toPersian ? t.persian : t.english); };
-    state_.Div_message = toPersian ? kDivMessage.persian : kDivMessage.english;
-    for (const Translation& caption : kMenuCaptions) menuItem(caption.name)->setText(text(caption));
-    for (const Translation& tip : kKeyToolTips) keyControl(tip.name)->setToolTip(text(tip));
+    const Language next = NextLanguage(ShownLanguage(menuEntry("Lang")->text().toStdU16String()));
+    state_.Div_message = kDivMessage[next];
+    for (const MenuCaption& caption : kMenuCaptions) menuEntry(caption.entry)->setText(ToQString(caption.text[next]));
+    for (const KeyToolTip& tip : kKeyToolTips) keys_[tip.key.index]->setToolTip(ToQString(tip.text[next]));
 }
 
 void Form1::showAbout() { messages_.ShowMessage(kAboutText, kAboutTitle, calc::MessageStyle::Plain); }
@@ -215,9 +225,5 @@ void Form1::applyDisplayColour() {
     colours.setColor(QPalette::Text, commonDialog1_->Color());
     t1_->setPalette(colours);
 }
-
-QAction* Form1::menuItem(std::string_view name) const { return findChild<QAction*>(ToQString(name)); }
-
-QPushButton* Form1::keyControl(std::string_view name) const { return findChild<QPushButton*>(ToQString(name)); }
 
 }  // namespace ui

@@ -4,11 +4,11 @@
 // display text after every operation that writes it.
 
 #include <QMainWindow>
-#include <string_view>
+#include <array>
 
 #include "engine/calc_state.h"
 #include "engine/keys.h"
-#include "ui/banner.h"
+#include "ui/controls.h"
 #include "ui/menus.h"
 #include "ui/qt/message_box.h"
 
@@ -29,8 +29,8 @@ public:
 
     const calc::CalcState& state() const { return state_; }
 
-    // The Timer event of Timer1, open so that tests can run the banner without
-    // waiting for the clock.
+    // One tick of the banner's clock, open so that tests can run the banner down
+    // without waiting for the clock.
     void bannerTick();
 
 private:
@@ -52,16 +52,16 @@ private:
     void showDisplay();
     void applyDisplayColour();
 
-    QAction* menuItem(std::string_view name) const;
-    QPushButton* keyControl(std::string_view name) const;
+    QAction* menuEntry(MenuRef entry) const { return menuEntries_[entry.index]; }
 
     calc::CalcState state_;
     ModalMessages messages_{*this};
     QWidget* client_ = nullptr;
     DisplayBox* t1_ = nullptr;
+    std::array<QPushButton*, kKeyControls.size()> keys_{};     // in the order of kKeyControls
+    std::array<QAction*, kMenuEntries.size()> menuEntries_{};  // in the order of kMenuEntries
     QTimer* const timer1_;
     ColorChooser* const commonDialog1_;
-    Banner banner_{state_, *timer1_};
 };
 
 }  // namespace ui
