@@ -9,6 +9,7 @@
 //
 //   gen-keys [count [seed]] > keys.txt      (default: 1000000 keys, seed 1)
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -23,11 +24,10 @@ namespace {
 
 using calc::Key;
 
-constexpr Key kDigits[] = {Key::Zero,   Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4,
-                           Key::Digit5, Key::Digit6, Key::Digit7, Key::Digit8, Key::Digit9};
-constexpr Key kBinaryOperators[] = {Key::Add, Key::Subtract, Key::Multiply, Key::Divide};
-constexpr Key kFunctions[] = {Key::Sin, Key::Cos, Key::Tan,  Key::Arc, Key::Log, Key::Exp,
-                              Key::Int, Key::Abs, Key::Rond, Key::Hex, Key::Oct, Key::CDec};
+constexpr auto& kDigits = calc::kDigitKeys;  // by value: kDigits[0] is "0"
+// The operators typed between two numbers; "^" and "Sqr" are typed their own way.
+constexpr auto kBinaryOperators = std::to_array({Key::Add, Key::Subtract, Key::Multiply, Key::Divide});
+constexpr auto& kFunctions = calc::kKeysOf<calc::KeyKind::Function>;
 
 class Typist {
 public:
@@ -42,9 +42,9 @@ private:
     // Percent chances.
     bool Chance(unsigned percent) { return random_() % 100 < percent; }
     unsigned Below(unsigned n) { return random_() % n; }
-    template <std::size_t N>
-    Key OneOf(const Key (&keys)[N]) {
-        return keys[Below(N)];
+    template <class Row, std::size_t N>
+    const Row& OneOf(const std::array<Row, N>& rows) {
+        return rows[Below(N)];
     }
 
     void Press(Key key) {
@@ -76,7 +76,7 @@ private:
             Press(OneOf(kDigits));
         }
         if (Chance(5)) Press(Key::Sign);
-        if (Chance(8)) Press(OneOf(kFunctions));
+        if (Chance(8)) Press(OneOf(kFunctions).key);
     }
 
     void Calculation() {

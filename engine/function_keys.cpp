@@ -2,6 +2,7 @@
 // by a function of it and touch nothing else, so a pending operation stays pending
 // and an open entry stays open.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -63,39 +64,46 @@ std::u16string WholeNumberDigits(double x) {
 std::u16string DecimalText(double x) { return Decimal::FromDouble(x).ToText(); }
 
 struct FunctionRow {
-    Function function;
+    Key key;
     std::u16string (*resultText)(double x);
 };
 
-constexpr std::array<FunctionRow, 12> kFunctions = {{
-    {Function::Sin, WrittenAsDouble<Sine>},
-    {Function::Cos, WrittenAsDouble<Cosine>},
-    {Function::Tan, WrittenAsDouble<Tangent>},
-    {Function::Arc, WrittenAsDouble<ArcTangent>},
-    {Function::Log, WrittenAsDouble<NaturalLogarithm>},
-    {Function::Exp, WrittenAsDouble<Exponential>},
-    {Function::Int, WrittenAsDouble<IntegerPart>},
-    {Function::Abs, WrittenAsDouble<Absolute>},
-    {Function::Rond, WrittenAsDouble<Rounded>},
-    {Function::Hex, WholeNumberDigits<16>},
-    {Function::Oct, WholeNumberDigits<8>},
-    {Function::CDec, DecimalText},
-}};
+constexpr auto kFunctions = std::to_array<FunctionRow>({
+    {Key::Sin, WrittenAsDouble<Sine>},
+    {Key::Cos, WrittenAsDouble<Cosine>},
+    {Key::Tan, WrittenAsDouble<Tangent>},
+    {Key::Arc, WrittenAsDouble<ArcTangent>},
+    {Key::Log, WrittenAsDouble<NaturalLogarithm>},
+    {Key::Exp, WrittenAsDouble<Exponential>},
+    {Key::Int, WrittenAsDouble<IntegerPart>},
+    {Key::Abs, WrittenAsDouble<Absolute>},
+    {Key::Rond, WrittenAsDouble<Rounded>},
+    {Key::Hex, WholeNumberDigits<16>},
+    {Key::Oct, WholeNumberDigits<8>},
+    {Key::CDec, DecimalText},
+});
 
-constexpr bool RowsFollowTheEnumeration() {
-    for (std::size_t i = 0; i < kFunctions.size(); ++i) {
-        if (static_cast<std::size_t>(kFunctions[i].function) != i) return false;
-    }
-    return true;
-}
-static_assert(RowsFollowTheEnumeration());
+// Each key's row in kFunctions; only the function keys have one.
+constexpr std::size_t kNoRow = kFunctions.size();
+constexpr auto kRowOf = [] {
+    std::array<std::size_t, kKeys.size()> rows;
+    rows.fill(kNoRow);
+    for (std::size_t i = 0; i < kFunctions.size(); ++i) rows[KeyIndex(kFunctions[i].key)] = i;
+    return rows;
+}();
+static_assert(std::ranges::all_of(kKeys,
+                                  [](const KeyInfo& info) {
+                                      return (info.kind == KeyKind::Function) == (kRowOf[KeyIndex(info.key)] != kNoRow);
+                                  }),
+              "each function key has a row, and only the function keys");
+static_assert(kFunctions.size() == kKeysOf<KeyKind::Function>.size(), "no key has two rows");
 
 }  // namespace
 
-void FunctionKey(CalcState& s, Function f) {
+void FunctionKey(CalcState& s, Key key) {
     if (s.Display.empty()) return;
     const double x = LeadingNumber(s.Display);
-    s.Display = kFunctions[static_cast<std::size_t>(f)].resultText(x);
+    s.Display = kFunctions[kRowOf[KeyIndex(key)]].resultText(x);
 }
 
 }  // namespace calc

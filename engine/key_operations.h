@@ -3,6 +3,7 @@
 // rule). press() in keys.cpp dispatches to them; each may throw StepFailure.
 
 #include "engine/calc_state.h"
+#include "engine/keys.h"
 #include "engine/messages.h"
 
 namespace calc {
@@ -28,8 +29,7 @@ void SqrKey(CalcState& s, Messages& m);
 void EqualsKey(CalcState& s, Messages& m);
 
 // Function keys (function_keys.cpp): each computes on LeadingNumber(Display) and
-// writes Display only.
-enum class Function { Sin, Cos, Tan, Arc, Log, Exp, Int, Abs, Rond, Hex, Oct, CDec };
-void FunctionKey(CalcState& s, Function f);
+// writes Display only. key is one of kKeysOf<KeyKind::Function>.
+void FunctionKey(CalcState& s, Key key);
 
 }  // namespace calc

@@ -1,36 +1,11 @@
 #include "engine/keys.h"
 
-#include <cstddef>
-
 #include "engine/key_operations.h"
 #include "engine/step_failure.h"
 
 namespace calc {
 
-constexpr std::array<KeyInfo, 33> kKeys = {{
-    {Key::Digit1, "1"},   {Key::Digit2, "2"},  {Key::Digit3, "3"}, {Key::Digit4, "4"},
-    {Key::Digit5, "5"},   {Key::Digit6, "6"},  {Key::Digit7, "7"}, {Key::Digit8, "8"},
-    {Key::Digit9, "9"},   {Key::Zero, "0"},    {Key::Point, "."},  {Key::BackSpace, "Back Space"},
-    {Key::Sign, "+/-"},   {Key::Cel, "Cel"},   {Key::Add, "+"},    {Key::Subtract, "_"},
-    {Key::Multiply, "*"}, {Key::Divide, "/"},  {Key::Power, "^"},  {Key::Sqr, "Sqr"},
-    {Key::Equals, "="},   {Key::Sin, "Sin"},   {Key::Cos, "Cos"},  {Key::Tan, "Tan"},
-    {Key::Arc, "Arc"},    {Key::Log, "Log"},   {Key::Exp, "Exp"},  {Key::Int, "Int"},
-    {Key::Abs, "Abs"},    {Key::Rond, "Rond"}, {Key::Hex, "Hex"},  {Key::Oct, "Oct"},
-    {Key::CDec, "CDec"},
-}};
-
 namespace {
-
-constexpr bool RowsFollowTheEnumeration() {
-    for (std::size_t i = 0; i < kKeys.size(); ++i) {
-        if (static_cast<std::size_t>(kKeys[i].key) != i) return false;
-    }
-    return true;
-}
-static_assert(RowsFollowTheEnumeration());
-
-// The function keys are listed in the same order in both enumerations.
-static_assert(static_cast<int>(Key::CDec) - static_cast<int>(Key::Sin) == static_cast<int>(Function::CDec));
 
 // Most captions are one character long; a replay of many keys finds those at once.
 constexpr auto kOneCharacterKeys = [] {
@@ -64,24 +39,11 @@ void Run(CalcState& s, Key key, Messages& m) {
     case Key::Power: return PowerKey(s, m);
     case Key::Sqr: return SqrKey(s, m);
     case Key::Equals: return EqualsKey(s, m);
-    case Key::Sin:
-    case Key::Cos:
-    case Key::Tan:
-    case Key::Arc:
-    case Key::Log:
-    case Key::Exp:
-    case Key::Int:
-    case Key::Abs:
-    case Key::Rond:
-    case Key::Hex:
-    case Key::Oct:
-    case Key::CDec: return FunctionKey(s, static_cast<Function>(static_cast<int>(key) - static_cast<int>(Key::Sin)));
+    default: return FunctionKey(s, key);  // each function key has its row in function_keys.cpp
     }
 }
 
 }  // namespace
-
-std::string_view Caption(Key key) { return kKeys[static_cast<std::size_t>(key)].caption; }
 
 std::optional<Key> KeyFromCaption(std::string_view caption) {
     if (caption.size() == 1) {

@@ -12,6 +12,6 @@ namespace calc::fuzz {
 inline Key KeyFromByte(std::uint8_t byte) { return kKeys[byte % kKeys.size()].key; }
 
 // The rows of kKeys follow the enumeration.
-inline std::uint8_t ByteFromKey(Key key) { return static_cast<std::uint8_t>(key); }
+inline std::uint8_t ByteFromKey(Key key) { return static_cast<std::uint8_t>(KeyIndex(key)); }
 
 }  // namespace calc::fuzz

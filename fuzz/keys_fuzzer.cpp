@@ -173,36 +173,15 @@ private:
     void CheckDisplayText() const {
         const std::u16string& display = after_.Display;
         const bool wrote = completed_ && !before_.Display.empty();  // past the keys' empty-display guard
-        switch (key_) {
-        case Key::Sign:
-        case Key::Sin:
-        case Key::Cos:
-        case Key::Tan:
-        case Key::Arc:
-        case Key::Log:
-        case Key::Exp:
-        case Key::Int:
-        case Key::Abs:
-        case Key::Rond:
-            Expect(!wrote || IsDoubleText(display), "the result is a number as DoubleToText writes it");
+        switch (KindOf(key_)) {
+        case KeyKind::Entry:
+            if (key_ == Key::Sign) Expect(!wrote || IsDoubleText(display), "+/- writes a number as DoubleToText does");
             break;
-        case Key::Hex:
-            Expect(!wrote || IsWholeNumberDigits(display, u"0123456789ABCDEF"), "Hex writes hexadecimal digits");
-            break;
-        case Key::Oct: Expect(!wrote || IsWholeNumberDigits(display, u"01234567"), "Oct writes octal digits"); break;
-        case Key::CDec:
-            if (wrote) CheckDecimalText();
-            break;
-        case Key::Add:
-        case Key::Subtract:
-        case Key::Multiply:
-        case Key::Divide:
-        case Key::Power:
-        case Key::Sqr:
+        case KeyKind::Operator:
             // A step may show its result and a later one fail, so this holds for failed keys too.
             Expect(display == before_.Display || IsNumberText(display), "an operator key writes a number text");
             break;
-        case Key::Equals:
+        case KeyKind::Equals:
             if (display == before_.Display) break;
             if (display.empty()) {
                 Expect(shown_.size() == 1 && shown_[0].text == u"Div to Zero",
@@ -211,7 +190,21 @@ private:
                 Expect(IsNumberText(display), "\"=\" writes a number text");
             }
             break;
-        default: break;
+        case KeyKind::Function:
+            if (wrote) CheckFunctionText();
+            break;
+        }
+    }
+
+    void CheckFunctionText() const {
+        const std::u16string& display = after_.Display;
+        switch (key_) {
+        case Key::Hex:
+            Expect(IsWholeNumberDigits(display, u"0123456789ABCDEF"), "Hex writes hexadecimal digits");
+            break;
+        case Key::Oct: Expect(IsWholeNumberDigits(display, u"01234567"), "Oct writes octal digits"); break;
+        case Key::CDec: CheckDecimalText(); break;
+        default: Expect(IsDoubleText(display), "the result is a number as DoubleToText writes it"); break;
         }
     }
 

@@ -18,26 +18,22 @@
 namespace calc {
 namespace {
 
-// The keys that work on the text alone and so cannot fail.
-const std::set<Key> kTextKeys = {Key::Digit1, Key::Digit2,    Key::Digit3, Key::Digit4, Key::Digit5,
-                                 Key::Digit6, Key::Digit7,    Key::Digit8, Key::Digit9, Key::Zero,
-                                 Key::Point,  Key::BackSpace, Key::Cel};
-
-std::set<Key> EveryKeyBut(const std::set<Key>& excluded) {
+// The keys that read the display as a number.
+std::set<Key> EveryKeyThatCanFail() {
     std::set<Key> keys;
     for (const KeyInfo& info : kKeys) {
-        if (!excluded.contains(info.key)) keys.insert(info.key);
+        if (!NeverFails(info.key)) keys.insert(info.key);
     }
     return keys;
 }
 
-// The display after typing the digit keys 1 to 9 and 0 (the order of Key) in turn,
-// count keys in all, after an optional point.
+// The display after typing the digit keys 1 to 9 and 0 in turn, count keys in all,
+// after an optional point.
 std::u16string Typed(bool point, int count) {
     CalcState state;
     RecordingMessages messages;
     if (point) press(state, Key::Point, messages);
-    for (int i = 0; i < count; ++i) press(state, static_cast<Key>(i % 10), messages);
+    for (int i = 1; i <= count; ++i) press(state, kDigitKeys[i % 10], messages);
     return state.Display;
 }
 
@@ -94,8 +90,8 @@ TEST_P(BadInput, EveryKeyWithEachOperatorPending) {
 
 INSTANTIATE_TEST_SUITE_P(
     Displays, BadInput,
-    testing::Values(BadDisplay{"100,000 typed digits", Typed(false, 100'000), EveryKeyBut(kTextKeys)},
-                    BadDisplay{"400 nines", std::u16string(400, u'9'), EveryKeyBut(kTextKeys)},
+    testing::Values(BadDisplay{"100,000 typed digits", Typed(false, 100'000), EveryKeyThatCanFail()},
+                    BadDisplay{"400 nines", std::u16string(400, u'9'), EveryKeyThatCanFail()},
                     BadDisplay{"a point and 100,000 typed digits", Typed(true, 100'000), {}},
                     BadDisplay{"the banner", std::u16string(kBanner), {Key::Sign, Key::Sqr, Key::Log}}));
 

@@ -43,8 +43,6 @@ CalcState NinesAfter(const std::vector<Key>& keys) {
     return state;
 }
 
-bool WorksOnTheTextAlone(Key key) { return key <= Key::Cel && key != Key::Sign; }
-
 // What an entry key does to a typed number that allows a point.
 std::u16string AfterEntryKey(const std::u16string& display, Key key) {
     switch (key) {
@@ -80,7 +78,7 @@ TEST_P(EveryKeyOnALongNumber, FailsWithoutChangesOrWorksOnTheText) {
         RecordingMessages messages;
         const bool completed = press(state, info.key, messages);
         EXPECT_TRUE(messages.shown.empty());
-        if (WorksOnTheTextAlone(info.key)) {
+        if (NeverFails(info.key)) {
             EXPECT_TRUE(completed);
             EXPECT_TRUE(state.Display == AfterEntryKey(typed.Display, info.key));
         } else {
