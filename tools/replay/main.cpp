@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "binary_stdio.h"
 #include "engine/calc_state.h"
 #include "engine/keys.h"
 #include "line_reader.h"
@@ -44,6 +45,7 @@ void ReportUnknownKey(std::size_t lineNumber, std::string_view line) {
 }  // namespace
 
 int main() {
+    replay::UseBinaryStdio();
     replay::OutputBuffer out(STDOUT_FILENO);
     replay::LineReader in(STDIN_FILENO, out);
     calc::CalcState state;

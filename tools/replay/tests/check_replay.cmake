@@ -1,9 +1,10 @@
 # Runs calc-replay on one input file and checks its exit status, and either its
 # standard output against an expected file or its standard error against a pattern.
 #   cmake -DREPLAY=... -DINPUT=... -DSTATUS=0 [-DEXPECTED=file -DACTUAL=file]
-#         [-DERROR_PATTERN=regex] -P check_replay.cmake
+#         [-DERROR_PATTERN=regex] [-DEMULATOR=program] -P check_replay.cmake
+# EMULATOR runs a cross-compiled REPLAY (Wine for the Windows build).
 # A differing output is kept in ACTUAL, to compare with the expected file.
-execute_process(COMMAND ${REPLAY} INPUT_FILE ${INPUT}
+execute_process(COMMAND ${EMULATOR} ${REPLAY} INPUT_FILE ${INPUT}
                 OUTPUT_VARIABLE output ERROR_VARIABLE error RESULT_VARIABLE status)
 if(NOT status STREQUAL STATUS)
   message(FATAL_ERROR "exit status ${status}, expected ${STATUS}; standard error:\n${error}")
