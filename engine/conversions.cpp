@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/rounding.h"
 #include "engine/step_failure.h"
 
 namespace calc {
@@ -247,67 +248,18 @@ double CurrencyToDouble(Currency value) {
 
 NumberText DoubleToText(double value) {
     if (value == 0) return NumberText("0");  // negative zero too
-    // A whole number of up to 15 digits is written as it is, without rounding.
-    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
-        std::array<char, 24> whole;
-        const char* end =
-            std::to_chars(whole.data(), whole.data() + whole.size(), static_cast<std::int64_t>(value)).ptr;
-        return NumberText(std::string_view(whole.data(), end - whole.data()));
+    std::array<char, 32> text;
+    char* const end = WriteShownDigits(text.data(), text.data() + text.size(), value);
+    char* const e = std::find(text.data(), end, 'e');
+    if (e != end) {
+        *e = 'E';
+        // The doubles just below the largest one round up beyond it; the text just
+        // below still reads back as the value to the digits shown.
+        constexpr std::string_view kBeyondLargest = "1.79769313486232";
+        if (std::string_view(e + 1, end) == "+308" && std::string_view(e - kBeyondLargest.size(), e) == kBeyondLargest)
+            e[-1] = '1';
     }
-
-    // 15 significant digits, rounded from the double's exact value.
-    std::array<char, 32> scientific;
-    const char* end = std::to_chars(scientific.data(), scientific.data() + scientific.size(), value,
-                                    std::chars_format::scientific, 14)
-                          .ptr;
-    const char* mantissa = scientific.data();  // [-]d.dddddddddddddde[+-]dd
-    const bool negative = *mantissa == '-';
-    if (negative) ++mantissa;
-    std::array<char, 15> digits;
-    int count = 0;
-    const char* e = mantissa;
-    for (; *e != 'e'; ++e) {
-        if (*e != '.') digits[count++] = *e;
-    }
-    while (count > 1 && digits[count - 1] == '0') --count;
-    int exponent = 0;
-    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
-    // The doubles just below the largest one round up beyond it; the text just
-    // below still reads back as the value to the digits shown.
-    constexpr std::string_view kBeyondLargest = "179769313486232";
-    if (exponent == 308 && std::string_view(digits.data(), count) == kBeyondLargest) digits[count - 1] = '1';
-
-    std::array<char, 32> text;  // the longest is "-1.23456789012345E-308"
-    char* out = text.data();
-    auto put = [&out](const char* from, int n) { out = std::copy(from, from + n, out); };
-    auto zeros = [&out](int n) { out = std::fill_n(out, n, '0'); };
-    if (negative) *out++ = '-';
-    if (exponent >= -4 && exponent < 15) {
-        const int whole = exponent + 1;  // digits before the point
-        if (whole <= 0) {
-            put("0.", 2);
-            zeros(-whole);
-            put(digits.data(), count);
-        } else if (count <= whole) {
-            put(digits.data(), count);
-            zeros(whole - count);
-        } else {
-            put(digits.data(), whole);
-            *out++ = '.';
-            put(digits.data() + whole, count - whole);
-        }
-    } else {
-        *out++ = digits[0];
-        if (count > 1) {
-            *out++ = '.';
-            put(digits.data() + 1, count - 1);
-        }
-        put(exponent < 0 ? "E-" : "E+", 2);
-        const int magnitude = exponent < 0 ? -exponent : exponent;
-        if (magnitude < 10) *out++ = '0';
-        out = std::to_chars(out, text.data() + text.size(), magnitude).ptr;
-    }
-    return NumberText(std::string_view(text.data(), out - text.data()));
+    return NumberText(std::string_view(text.data(), end - text.data()));
 }
 
 NumberText CurrencyToText(Currency value) {

@@ -31,17 +31,24 @@ struct ShownDigits {
 };
 
 ShownDigits FifteenDigits(double magnitude) {
-    std::array<char, 32> text;  // d.dddddddddddddde[+-]ddd
-    const char* end =
-        std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::scientific, 14).ptr;
+    std::array<char, 32> text;
+    const char* const end = WriteShownDigits(text.data(), text.data() + text.size(), magnitude);
     ShownDigits shown;
+    bool point = false;
     const char* c = text.data();
-    for (; *c != 'e'; ++c) {
-        if (*c != '.') shown.digits = shown.digits * 10 + static_cast<std::uint64_t>(*c - '0');
+    for (; c != end && *c != 'e'; ++c) {
+        if (*c == '.') {
+            point = true;
+        } else {
+            shown.digits = shown.digits * 10 + static_cast<std::uint64_t>(*c - '0');
+            if (point) --shown.exponent;
+        }
     }
-    int leadingExponent = 0;
-    std::from_chars(c + (c[1] == '+' ? 2 : 1), end, leadingExponent);
-    shown.exponent = leadingExponent - 14;
+    if (c != end) {
+        int exponent = 0;
+        std::from_chars(c + (c[1] == '+' ? 2 : 1), end, exponent);
+        shown.exponent += exponent;
+    }
     while (shown.digits % 10 == 0) {
         shown.digits /= 10;
         ++shown.exponent;
