@@ -1,9 +1,29 @@
-// The calculator program: one window, run until the user closes it. Qt needs no
-// common-controls set-up before the window is made, so start-up begins with it.
+// The calculator program: one window, run until the user closes it. The program keeps
+// nothing, so once the window is gone it ends without tearing the toolkit down.
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 
 #include "ui/qt/form1.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace {
+
+// Ends the process at once. The toolkit's own teardown, which a Wayland connection can hang in, is skipped;
+// a sanitized build still checks for leaks first, as a normal exit would.
+[[noreturn]] void EndNow(int status) {
+    std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(status);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -11,5 +31,5 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.qorvandel.calc"));
     ui::Form1 window;
     window.show();
-    return application.exec();
+    EndNow(application.exec());
 }
