@@ -7,42 +7,16 @@
 
 #include <unistd.h>
 
-#include <charconv>
 #include <cstdio>
-#include <string>
-#include <string_view>
 
 #include "binary_stdio.h"
 #include "engine/calc_state.h"
 #include "engine/keys.h"
 #include "line_reader.h"
 #include "output_buffer.h"
+#include "support/recording_messages.h"
 #include "trace_line.h"
-
-namespace {
-
-// The line as it was read, cut short when long, with bytes that would upset a
-// terminal shown as \xHH.
-void ReportUnknownKey(std::size_t lineNumber, std::string_view line) {
-    constexpr std::size_t kShown = 80;
-    constexpr char kHex[] = "0123456789ABCDEF";
-    std::string message = "calc-replay: line ";
-    char number[24];
-    message.append(number, std::to_chars(number, number + sizeof number, lineNumber).ptr);
-    message += ": unknown key \"";
-    for (const char c : line.substr(0, kShown)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F || c == '"' || c == '\\') {
-            message += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
-        } else {
-            message += c;
-        }
-    }
-    message += line.size() > kShown ? "...\"\n" : "\"\n";
-    std::fputs(message.c_str(), stderr);
-}
-
-}  // namespace
+#include "unknown_key.h"
 
 int main() {
     replay::UseBinaryStdio();
@@ -60,7 +34,7 @@ int main() {
         const auto key = calc::KeyFromCaption(*line);
         if (!key) {
             out.Flush();
-            ReportUnknownKey(in.LineNumber(), *line);
+            std::fputs(replay::UnknownKeyReport(in.LineNumber(), *line).c_str(), stderr);
             return 2;
         }
         messages.shown.clear();

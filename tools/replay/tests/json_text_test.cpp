@@ -43,6 +43,9 @@ const Row kRows[] = {
                          2),
      "\"\xEF\xBF\xBD"
      "5\""},
+    {"lone surrogates at the ends of their ranges", std::u16string_view(u"\xDC00\xDFFF\xD800\xDBFF", 4),
+     "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+    {"the highest surrogate pair", u"\U0010FFFF", "\"\xF4\x8F\xBF\xBF\""},
     {"high surrogate before a non-surrogate",
      std::u16string_view(u"\xD83D"
                          "A",
