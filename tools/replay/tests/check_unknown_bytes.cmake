@@ -1,10 +1,11 @@
 # Feeds calc-replay bytes from outside ASCII, each alone on a line after a key:
 # each must be refused as an unknown key (exit status 2) and reported as \xHH,
-# never read as a key nor crash the tool. The lowest, one between and the highest:
-# a replay is a process, and under Wine a slow one.
+# never read as a key nor crash the tool. A few bytes, not all: each is a replay,
+# and under Wine a slow one. The lowest, the highest, and 0xB1, which is "1" with
+# its top bit set.
 #   cmake -DREPLAY=... -DWORK=folder [-DEMULATOR=program] -P check_unknown_bytes.cmake
 file(MAKE_DIRECTORY ${WORK})
-foreach(code 128 233 255)
+foreach(code 128 177 255)
   string(ASCII ${code} byte)
   math(EXPR hex "${code}" OUTPUT_FORMAT HEXADECIMAL)
   string(SUBSTRING ${hex} 2 2 hex)
