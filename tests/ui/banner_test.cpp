@@ -145,6 +145,8 @@ void BannerTest::ticksApplyTheLatestColour() {
 }
 
 void BannerTest::theClockRunsItDown() {
+    // The clock itself, not the interval, is under test: 32 ticks of 1 ms.
+    timer1()->setInterval(1);
     QTest::keyClick(t1(), 'a');
     QTRY_COMPARE_WITH_TIMEOUT(DisplayText(*form_), QString(), 30'000);
     QVERIFY(!timer1()->isActive());

@@ -1,9 +1,10 @@
 // Whole calculations clicked on the window's keys: the display after every key,
 // the message boxes the keys open (answered here, their text, title and icon
-// checked), keys that fail, and the disabled "CE".
+// checked), keys that fail and beep, and the disabled "CE".
 
 #include <QAction>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "tests/ui/window_test_support.h"
@@ -39,6 +40,7 @@ void Form1KeysTest::calculations_data() {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QStringList>("displays");  // after each key
     QTest::addColumn<QStringList>("messages");  // title|text|icon, in order
+    QTest::addColumn<int>("beeps");             // one for each key whose step failed
 
     const QString mediaError = QStringLiteral("Media Error|") + kDivMessage + QStringLiteral("|warning");
     const QString error = QStringLiteral("Error|") + kDivMessage + QStringLiteral("|warning");
@@ -51,20 +53,20 @@ void Form1KeysTest::calculations_data() {
         return list;
     };
 
-    QTest::newRow("2 + 3 =") << false << split("2 + 3 =") << displays("2 2 3 5") << QStringList();
-    QTest::newRow("1 2 * 3 4") << false << split("1 2 * 3 4") << displays("1 12 12 3 34") << QStringList();
-    QTest::newRow("1 . 2 .") << false << split("1 . 2 .") << displays("1 1. 1.2 1.2") << QStringList();
-    QTest::newRow("9 _ 4 * 3 =") << false << split("9 _ 4 * 3 =") << displays("9 9 4 5 3 15") << QStringList();
-    QTest::newRow("8 / 0 *") << false << split("8 / 0 *") << displays("8 8 0 0") << QStringList{mediaError};
-    QTest::newRow("8 / 0 ^") << false << split("8 / 0 ^") << displays("8 8 0 1") << QStringList{error};
+    QTest::newRow("2 + 3 =") << false << split("2 + 3 =") << displays("2 2 3 5") << QStringList() << 0;
+    QTest::newRow("1 2 * 3 4") << false << split("1 2 * 3 4") << displays("1 12 12 3 34") << QStringList() << 0;
+    QTest::newRow("1 . 2 .") << false << split("1 . 2 .") << displays("1 1. 1.2 1.2") << QStringList() << 0;
+    QTest::newRow("9 _ 4 * 3 =") << false << split("9 _ 4 * 3 =") << displays("9 9 4 5 3 15") << QStringList() << 0;
+    QTest::newRow("8 / 0 *") << false << split("8 / 0 *") << displays("8 8 0 0") << QStringList{mediaError} << 0;
+    QTest::newRow("8 / 0 ^") << false << split("8 / 0 ^") << displays("8 8 0 1") << QStringList{error} << 0;
     QTest::newRow("7 / 0 =") << false << split("7 / 0 =") << displays("7 7 0 \"\"")
-                             << QStringList{QStringLiteral("Error|Div to Zero|warning")};
-    QTest::newRow("0 /") << false << split("0 /") << displays("0 0") << QStringList{error};
+                             << QStringList{QStringLiteral("Error|Div to Zero|warning")} << 0;
+    QTest::newRow("0 /") << false << split("0 /") << displays("0 0") << QStringList{error} << 0;
     QTest::newRow("5 +/- Back Space +/-")
-        << false << QStringList{"5", "+/-", "Back Space", "+/-"} << displays("5 -5 - -") << QStringList();
-    QTest::newRow("255 Hex Hex") << true << split("2 5 5 Hex Hex") << displays("2 25 255 FF 0") << QStringList();
-    QTest::newRow("2 + 0 Cos =") << true << split("2 + 0 Cos =") << displays("2 2 0 1 3") << QStringList();
-    QTest::newRow("10 Oct Oct") << true << split("1 0 Oct Oct") << displays("1 10 12 14") << QStringList();
+        << false << QStringList{"5", "+/-", "Back Space", "+/-"} << displays("5 -5 - -") << QStringList() << 1;
+    QTest::newRow("255 Hex Hex") << true << split("2 5 5 Hex Hex") << displays("2 25 255 FF 0") << QStringList() << 0;
+    QTest::newRow("2 + 0 Cos =") << true << split("2 + 0 Cos =") << displays("2 2 0 1 3") << QStringList() << 0;
+    QTest::newRow("10 Oct Oct") << true << split("1 0 Oct Oct") << displays("1 10 12 14") << QStringList() << 0;
 }
 
 void Form1KeysTest::calculations() {
@@ -72,16 +74,19 @@ void Form1KeysTest::calculations() {
     QFETCH(QStringList, keys);
     QFETCH(QStringList, displays);
     QFETCH(QStringList, messages);
+    QFETCH(int, beeps);
     QCOMPARE(keys.size(), displays.size());
 
     if (scientific) MenuItem(*form_, "Sci")->trigger();
     MessageBoxAnswerer answerer(*form_);
+    QSignalSpy beeped(form_.get(), &ui::Form1::beeped);
     for (qsizetype i = 0; i < keys.size(); ++i) {
         ClickKeys(*form_, {keys[i]});
         QCOMPARE(DisplayText(*form_), displays[i]);
         QCOMPARE(QString::fromStdU16String(form_->state().Display), displays[i]);
     }
     QCOMPARE(answerer.summaries(), messages);
+    QCOMPARE(beeped.count(), beeps);  // a division-by-zero message is no failure
     QCOMPARE(answerer.unexpected(), QStringList());
 }
 
@@ -101,18 +106,22 @@ void Form1KeysTest::failingKeyKeepsTheState() {
 
     MenuItem(*form_, "Sci")->trigger();
     MessageBoxAnswerer answerer(*form_);
+    QSignalSpy beeps(form_.get(), &ui::Form1::beeped);
     ClickKeys(*form_, before);
+    QCOMPARE(beeps.count(), 0);
     const QString displayBefore = DisplayText(*form_);
     const QString stateBefore = StateText(form_->state());
 
     ClickKeys(*form_, {failingKey});
     QCOMPARE(DisplayText(*form_), displayBefore);
     QCOMPARE(StateText(form_->state()), stateBefore);
-    QCOMPARE(answerer.summaries(), QStringList());  // a failure is no message
+    QCOMPARE(answerer.summaries(), QStringList());  // a failure is no message, but a beep
+    QCOMPARE(beeps.count(), 1);
 
     // The window goes on: the next key works on the state the failure left.
     ClickKeys(*form_, {QStringLiteral("Cel"), QStringLiteral("4")});
     QCOMPARE(DisplayText(*form_), QStringLiteral("4"));
+    QCOMPARE(beeps.count(), 1);
 }
 
 void Form1KeysTest::messageBoxesAreModalToTheWindow() {

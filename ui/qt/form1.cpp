@@ -157,8 +157,13 @@ void Form1::load() {
 
 void Form1::pressKey(calc::Key key) {
     // A failed step leaves the state as far as the key got; the user hears it.
-    if (!calc::press(state_, key, messages_)) QApplication::beep();
+    if (!calc::press(state_, key, messages_)) beep();
     showDisplay();
+}
+
+void Form1::beep() {
+    QApplication::beep();
+    emit beeped();
 }
 
 void Form1::typedIntoDisplay(QChar character) {

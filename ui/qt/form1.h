@@ -33,12 +33,17 @@ public:
     // without waiting for the clock.
     void bannerTick();
 
+signals:
+    // The window beeped: a key's step failed.
+    void beeped();
+
 private:
     void createControls();
     void createMenus();
     void load();
 
     void pressKey(calc::Key key);
+    void beep();
     void typedIntoDisplay(QChar character);
     void runMenuCommand(MenuCommand command);
     void showStandardView();
