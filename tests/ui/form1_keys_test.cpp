@@ -3,6 +3,7 @@
 // checked), keys that fail and beep, and the disabled "CE".
 
 #include <QAction>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -28,6 +29,8 @@ private slots:
     void calculations();
     void failingKeyKeepsTheState_data();
     void failingKeyKeepsTheState();
+    void unchangedDisplayKeepsItsSelection_data();
+    void unchangedDisplayKeepsItsSelection();
     void messageBoxesAreModalToTheWindow();
     void ceDoesNothing();
 
@@ -122,6 +125,35 @@ void Form1KeysTest::failingKeyKeepsTheState() {
     ClickKeys(*form_, {QStringLiteral("Cel"), QStringLiteral("4")});
     QCOMPARE(DisplayText(*form_), QStringLiteral("4"));
     QCOMPARE(beeps.count(), 1);
+}
+
+void Form1KeysTest::unchangedDisplayKeepsItsSelection_data() {
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("display");
+
+    QTest::newRow("/ after a result") << QStringList{"2", "+", "3", "=", "*", "4", "="} << QStringLiteral("/")
+                                      << QStringLiteral("20");
+    QTest::newRow("a second point") << QStringList{"1", ".", "5"} << QStringLiteral(".") << QStringLiteral("1.5");
+    QTest::newRow("a failing +/-") << QStringList{"5", "+/-", "Back Space"} << QStringLiteral("+/-")
+                                   << QStringLiteral("-");
+}
+
+// The user selects the display, moves on with Tab and presses a key that leaves
+// the text as it was: the selection stays.
+void Form1KeysTest::unchangedDisplayKeepsItsSelection() {
+    QFETCH(QStringList, before);
+    QFETCH(QString, key);
+    QFETCH(QString, display);
+
+    ClickKeys(*form_, before);
+    auto* t1 = form_->findChild<QLineEdit*>(QStringLiteral("T1"));
+    t1->setFocus();
+    t1->selectAll();
+    QTest::keyClick(t1, Qt::Key_Tab);
+    ClickKeys(*form_, {key});
+    QCOMPARE(DisplayText(*form_), display);
+    QCOMPARE(t1->selectedText(), display);
 }
 
 void Form1KeysTest::messageBoxesAreModalToTheWindow() {

@@ -29,6 +29,24 @@ int RunUntilTheProgramEnds() {
     return QCoreApplication::exec();
 }
 
+// Counts the events of one type that reach a widget, while it lives.
+class EventCounter final : public QObject {
+public:
+    EventCounter(QObject& watched, QEvent::Type type, int& count) : type_(type), count_(count) {
+        watched.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_) ++count_;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    int& count_;
+};
+
 QColor DisplayColour(ui::Form1& form) {
     return form.findChild<QLineEdit*>(QStringLiteral("T1"))->palette().color(QPalette::Text);
 }
@@ -47,6 +65,7 @@ private slots:
     void viewsLeaveTheCalculation();
     void colourTakenAtTheNextChangeOfTheText();
     void cancelKeepsTheColour();
+    void paletteSetOnlyForANewColour();
     void about();
     void fontDoesNothing();
     void shortcutsWithTheDisplayFocused();
@@ -142,6 +161,22 @@ void Form1MenusTest::cancelKeepsTheColour() {
     ClickKeys(*form_, {"6"});
     QCOMPARE(DisplayColour(*form_), QColor(Qt::darkGreen));
     QCOMPARE(DisplayText(*form_), QStringLiteral("56"));
+}
+
+// Setting a palette repaints the whole display: the keys set one only when the
+// colour they apply differs from the one shown.
+void Form1MenusTest::paletteSetOnlyForANewColour() {
+    int paletteChanges = 0;
+    EventCounter counter(*t1(), QEvent::PaletteChange, paletteChanges);
+    ClickKeys(*form_, {"1", "2", "+", "3"});
+    QCOMPARE(paletteChanges, 0);
+    {
+        ColorDialogAnswerer answerer(*form_, QColor(Qt::red));
+        MenuItem(*form_, "Color")->trigger();
+    }
+    ClickKeys(*form_, {"4", "5", "=", "Back Space"});
+    QCOMPARE(paletteChanges, 1);
+    QCOMPARE(DisplayColour(*form_), QColor(Qt::red));
 }
 
 void Form1MenusTest::about() {

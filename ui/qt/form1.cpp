@@ -223,11 +223,23 @@ void Form1::setDisplayWidth(int twips) { t1_->resize(ToPixels(twips), t1_->heigh
 
 void Form1::setDisplayHeight(int twips) { t1_->resize(t1_->width(), ToPixels(twips)); }
 
-void Form1::showDisplay() { t1_->setText(ToQString(state_.Display)); }
+void Form1::showDisplay() {
+    // Writing the text a line edit already holds would still drop its selection
+    // and move its caret; a key that leaves the display as it was keeps both.
+    if (t1_->text() != QStringView(state_.Display)) t1_->setText(ToQString(state_.Display));
+}
 
+// The colour rule: the display takes the chosen colour at each change of its text,
+// and a text written again unchanged is no change, so a newly chosen colour shows
+// from the next key that changes the text.
 void Form1::applyDisplayColour() {
+    const QColor colour = commonDialog1_->Color();
     QPalette colours = t1_->palette();
-    colours.setColor(QPalette::Text, commonDialog1_->Color());
+    // A new palette repaints the whole line edit; most changes keep the colour.
+    // The display is never disabled, so only the other two groups show.
+    const auto shown = [&](QPalette::ColorGroup group) { return colours.color(group, QPalette::Text) == colour; };
+    if (shown(QPalette::Active) && shown(QPalette::Inactive)) return;
+    colours.setColor(QPalette::Text, colour);
     t1_->setPalette(colours);
 }
 
