@@ -182,7 +182,7 @@ private:
             if (visible(*keys_[i])) visibleKeys.push_back(i);
         const std::size_t i = visibleKeys[below(visibleKeys.size())];
         const ui::KeyControl& control = ui::kKeyControls[i];
-        note(QStringLiteral("click \"%1\"").arg(ui::ToQString(control.caption)));
+        note(QStringLiteral("click \"%1\"").arg(ui::ToQString(ui::Caption(control))));
         if (control.key) calc::press(model_, *control.key, expected_);
         QTest::mouseClick(keys_[i], Qt::LeftButton);
     }

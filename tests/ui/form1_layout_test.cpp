@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/recording_messages.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/controls.h"
 #include "ui/qt/qt_text.h"
@@ -130,14 +131,20 @@ void Form1LayoutTest::keys() {
     QCOMPARE(QFontInfo(key->font()).family(), QStringLiteral("DejaVu Sans"));
 }
 
+// Each key, clicked after "1 2 + 3 4", does what the engine's key of its caption does.
 void Form1LayoutTest::keysRunTheKeyOfTheirCaption() {
-    for (const ui::KeyControl& control : ui::kKeyControls) {
-        if (!control.key) {
-            QCOMPARE(ui::ToQString(control.caption), QStringLiteral("CE"));
-            continue;
-        }
-        QCOMPARE(ui::ToQString(calc::Caption(*control.key)), ui::ToQString(control.caption));
+    MenuItem(*form_, "Sci")->trigger();
+    MessageBoxAnswerer answerer(*form_);
+    calc::NoMessages noMessages;
+    for (const calc::KeyInfo& info : calc::kKeys) {
+        ClickKeys(*form_, {"Cel", "1", "2", "+", "3", "4"});
+        calc::CalcState expected = form_->state();
+        calc::press(expected, info.key, noMessages);
+        const QString caption = ui::ToQString(info.caption);
+        ClickKeys(*form_, {caption});
+        QVERIFY2(StateText(form_->state()) == StateText(expected), qPrintable(caption));
     }
+    QCOMPARE(answerer.unexpected(), QStringList());
 }
 
 void Form1LayoutTest::displayAndFrames() {

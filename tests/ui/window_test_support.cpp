@@ -34,7 +34,8 @@ std::unique_ptr<ui::Form1> StartForm1() {
 
 QPushButton* KeyWithCaption(ui::Form1& form, const QString& caption) {
     for (const ui::KeyControl& control : ui::kKeyControls)
-        if (ui::ToQString(control.caption) == caption) return form.findChild<QPushButton*>(ui::ToQString(control.name));
+        if (ui::ToQString(ui::Caption(control)) == caption)
+            return form.findChild<QPushButton*>(ui::ToQString(control.name));
     return nullptr;
 }
 

@@ -101,7 +101,7 @@ void Form1::createControls() {
 
     for (const std::size_t row : KeysInFocusOrder()) {
         const KeyControl& control = kKeyControls[row];
-        auto* button = new QPushButton(ToQString(control.caption), client_);
+        auto* button = new QPushButton(ToQString(Caption(control)), client_);
         button->setObjectName(ToQString(control.name));
         button->setAccessibleName(ToQString(control.accessibleName));
         button->setGeometry(ToPixels(control.rect));
