@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/math.h"
 #include "engine/rounding.h"
 #include "engine/step_failure.h"
 
@@ -298,14 +299,14 @@ double CheckedQuotient(double dividend, double divisor) {
 }
 
 double CheckedPower(double base, double exponent) {
-    const double power = std::pow(base, exponent);
+    const double power = math::Pow(base, exponent);
     if (!std::isfinite(power)) fail();  // NaN for a negative base's fractional power, or too large
     return power;
 }
 
 double CheckedSquareRoot(double value) {
     if (value < 0) fail();
-    return std::sqrt(value);
+    return math::Sqrt(value);
 }
 
 }  // namespace calc

@@ -12,24 +12,25 @@
 #include "engine/conversions.h"
 #include "engine/decimal.h"
 #include "engine/key_operations.h"
+#include "engine/math.h"
 #include "engine/step_failure.h"
 
 namespace calc {
 
 namespace {
 
-double Sine(double x) { return std::sin(x); }
-double Cosine(double x) { return std::cos(x); }
-double Tangent(double x) { return std::tan(x); }
-double ArcTangent(double x) { return std::atan(x); }
+double Sine(double x) { return math::Sin(x); }
+double Cosine(double x) { return math::Cos(x); }
+double Tangent(double x) { return math::Tan(x); }
+double ArcTangent(double x) { return math::Atan(x); }
 
 double NaturalLogarithm(double x) {
     if (x <= 0) fail();
-    return std::log(x);
+    return math::Log(x);
 }
 
 double Exponential(double x) {
-    const double power = std::exp(x);
+    const double power = math::Exp(x);
     if (!std::isfinite(power)) fail();
     return power;
 }

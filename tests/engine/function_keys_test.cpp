@@ -1,5 +1,5 @@
 // The function keys on display texts that no key sequence writes exactly: the range
-// edges of "Hex", "Oct", "CDec" and "Exp". Each key must write the display and
+// edges of "Hex", "Oct", "CDec" and "Exp", and huge arguments of "Sin" and "Cos". Each key must write the display and
 // nothing else, and leave everything as it was when it fails.
 
 #include <gtest/gtest.h>
@@ -74,7 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
         FunctionCase{u"-1", Key::Log, std::nullopt}, FunctionCase{u"1E400", Key::Sin, std::nullopt},
         FunctionCase{u"-0.4", Key::Rond, u"0"}, FunctionCase{u"-0.5", Key::Int, u"-1"},
         FunctionCase{u"-0", Key::Abs, u"0"}, FunctionCase{u"3.5abc", Key::Int, u"3"},
-        FunctionCase{std::u16string(kBanner), Key::Cos, u"1"}));
+        FunctionCase{std::u16string(kBanner), Key::Cos, u"1"},
+        // Large arguments, reduced with every digit of pi they need, the same on every system.
+        FunctionCase{u"1.69006044395287E+81", Key::Cos, u"-0.85705447791758"},
+        FunctionCase{u"63318754129", Key::Cos, u"0.949672807856617"},
+        FunctionCase{u"1E+22", Key::Sin, u"-0.852200849767189"}));
 
 }  // namespace
 }  // namespace calc

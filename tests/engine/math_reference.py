@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""Writes math_reference.txt: reference values of the engine's mathematics, computed with
+mpmath at thousands of bits and rounded once to the nearest double.
+
+    python3 tests/engine/math_reference.py > tests/engine/math_reference.txt
+
+Needs Debian's python3-mpmath; the tests read the file and need nothing. The arguments cover
+the whole double range, from the smallest subnormal to the largest double, with the values
+that are hard to get right (huge arguments of sin, cos and tan, results that are subnormal
+or just below overflow) and random ones (fixed seed, so the file is the same each time).
+"""
+
+import math
+import random
+import struct
+
+import mpmath
+
+PRECISIONS = (2400, 4800)  # each value is computed at both and must agree
+SMALLEST = 5e-324
+LARGEST = 1.7976931348623157e308
+
+
+def bits(x):
+    return struct.unpack("<Q", struct.pack("<d", x))[0]
+
+
+def from_bits(b):
+    return struct.unpack("<d", struct.pack("<Q", b))[0]
+
+
+def nearest_double(y):
+    """The double nearest to the mpf y (ties cannot occur for these functions' results
+    unless exact, and an exact result is a double already); NaN for a complex y, such as
+    a negative base's fractional power."""
+    if isinstance(y, mpmath.mpc):
+        return math.nan
+    if y == 0:
+        return 0.0
+    _, exponent = mpmath.frexp(y)  # |y| = m * 2^exponent, 1/2 <= m < 1
+    quantum = max(int(exponent) - 53, -1074)
+    steps = int(mpmath.nint(mpmath.ldexp(y, -quantum)))
+    if steps == 0:
+        return math.copysign(0.0, float(mpmath.sign(y)))
+    try:
+        return math.ldexp(steps, quantum)
+    except OverflowError:
+        return math.copysign(math.inf, steps)
+
+
+def reference(function, args):
+    results = set()
+    for precision in PRECISIONS:
+        with mpmath.workprec(precision):
+            value = FUNCTIONS[function](*[mpmath.mpf(a) for a in args])
+            results.add(nearest_double(value))
+    assert len(results) == 1 or all(math.isnan(r) for r in results), (function, args, results)
+    return results.pop()
+
+
+FUNCTIONS = {
+    "sin": mpmath.sin,
+    "cos": mpmath.cos,
+    "tan": mpmath.tan,
+    "atan": mpmath.atan,
+    "exp": mpmath.exp,
+    "log": mpmath.log,
+    "sqrt": mpmath.sqrt,
+    "pow": mpmath.power,
+}
+
+rng = random.Random(20261222)
+
+
+def any_magnitude(count):
+    """Positive doubles spread evenly over the exponents, subnormals included."""
+    return [from_bits(rng.randrange(1, 0x7FF) << 52 | rng.getrandbits(52)) for _ in range(count)] + [
+        from_bits(rng.getrandbits(52) | 1) for _ in range(count // 10)
+    ]
+
+
+def signed(values):
+    return [v if rng.getrandbits(1) else -v for v in values]
+
+
+EDGES = [SMALLEST, 2.2250738585072009e-308, 2.2250738585072014e-308, 1e-300, 1e-20, 0.5, 1.0, 2.0, 10.0, LARGEST]
+# Arguments whose reduction by pi needs many of its digits: those that broke the
+# cross-compiled build, the double nearest a multiple of pi/2 (6381956970095103 * 2^797),
+# and doubles near small multiples of pi/2.
+TRIGONOMETRIC = [
+    1.69006044395287e81,
+    63318754129.0,
+    6381956970095103 * 2.0**797,
+    1e22,
+    2.0**1023,
+    math.pi,
+    math.pi / 2,
+    2 * math.pi,
+    355.0,
+    103993.0,
+    1e15 * math.pi,
+    0.78539816339744828,
+] + [k * math.pi / 2 for k in range(1, 9)]
+
+cases = []
+for name in ("sin", "cos", "tan"):
+    cases += [(name, (x,)) for x in signed(EDGES + TRIGONOMETRIC + any_magnitude(200))]
+cases += [("atan", (x,)) for x in signed(EDGES + any_magnitude(200))]
+cases += [("log", (x,)) for x in EDGES + any_magnitude(200) + [1 + 2.0**-52, 1 - 2.0**-53, 2.718281828459045]]
+cases += [("sqrt", (x,)) for x in EDGES + any_magnitude(200) + [4.0, 2.0, 1e300]]
+# exp: results from the subnormals to overflow, and arguments too small to move it off 1.
+exp_args = [rng.uniform(-745.2, 709.8) for _ in range(200)] + signed(any_magnitude(40))
+exp_args += [709.78, 709.7827128933840, 709.79, -708.4, -744.4, -745.1, -745.2, 1e-300, -1e-18, 1.0, -1.0, 50.0]
+cases += [("exp", (x,)) for x in exp_args]
+# pow: results spread over the whole range, from random bases and exponents.
+for _ in range(200):
+    base = any_magnitude(1)[0]
+    if base == 1.0:
+        continue
+    target = rng.uniform(-1080, 1030)  # log2 of the result, a little beyond both ends
+    cases.append(("pow", (base, target / math.log2(base))))
+cases += [
+    ("pow", args)
+    for args in [
+        (2.0, 10.0),
+        (10.0, -5.0),
+        (-2.0, 3.0),
+        (-2.0, 1023.0),
+        (-2.0, 1024.0),
+        (-8.0, 1 / 3),
+        (0.5, 1074.0),
+        (0.5, 1075.0),
+        (1 + 2.0**-52, 2.0**60),
+        (1 - 2.0**-53, 2.0**62),
+        (LARGEST, 0.5),
+        (SMALLEST, 0.5),
+        (SMALLEST, -0.5),
+        (3.0, 0.0),
+        (1.0, 1e308),
+        (7.0, 0.5),
+        (1e10, 30.0),
+        (1e10, 31.0),
+    ]
+]
+
+print("# The engine's mathematics against mpmath, rounded once to the nearest double: made by")
+print("# math_reference.py, do not edit. A line is the function, its arguments and the result,")
+print("# each double as the 16 hex digits of its bits.")
+for name, args in cases:
+    result = reference(name, args)
+    print(name, *(f"{bits(a):016x}" for a in args), f"{bits(result):016x}")
