@@ -21,7 +21,9 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
-# The run-time dependencies are read off the program's shared libraries (dpkg-shlibdeps), not listed by hand.
+# The run-time dependencies are read off the program's shared libraries (dpkg-shlibdeps), added to the
+# font the window asks for.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Without it the program still runs on a Wayland desktop, through Xwayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)

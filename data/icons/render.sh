@@ -4,7 +4,7 @@
 set -eu
 cd "$(dirname "$0")"
 name=org.example.qorvandel.calc
-for size in 16 32 48 128 256; do
+for size in 16 32 48 64 128 256; do
   # The 16 pixel icon has its own pixel-aligned drawing; the others scale the main one.
   source=hicolor/scalable/apps/$name.svg
   [ "$size" = 16 ] && source=src/$name-16.svg

@@ -32,7 +32,7 @@ constexpr Qt::WindowFlags kFixedSingleBorder = Qt::Window | Qt::CustomizeWindowH
 // DejaVu Sans has the Persian glyphs and ships in fonts-dejavu-core.
 constexpr std::string_view kFontFamily = "DejaVu Sans";
 
-constexpr std::array kIconSizes{16, 32, 48};
+constexpr std::array kIconSizes{CALC_ICON_SIZES};  // the drawn sizes, from the build
 
 QIcon ProgramIcon() {
     QIcon icon;

@@ -1,0 +1,41 @@
+// The window's icon offers every size that data/icons/render.sh drew, each its own drawing, so that a
+// title bar, a dock or a high-density task bar shows it sharp.
+
+#include <QDir>
+#include <QIcon>
+#include <QImage>
+#include <QTest>
+
+#include "tests/ui/window_test_support.h"
+
+using namespace windowtest;
+
+class WindowIconTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void offersEachDrawnSize();
+};
+
+void WindowIconTest::offersEachDrawnSize() {
+    const QDir drawn(QStringLiteral(CALC_ICON_DIR "/hicolor"));
+    QStringList sizes = drawn.entryList({QStringLiteral("*x*")}, QDir::Dirs);
+    std::ranges::sort(sizes, {}, [](const QString& folder) { return folder.section(QLatin1Char('x'), 0, 0).toInt(); });
+    // From a title bar's 16 pixels to a high-density dock's 256.
+    QCOMPARE(sizes, QStringList({"16x16", "32x32", "48x48", "64x64", "128x128", "256x256"}));
+
+    const std::unique_ptr<ui::Form1> form = StartForm1();
+    const QIcon icon = form->windowIcon();
+    for (const QString& folder : sizes) {
+        const int pixels = folder.section(QLatin1Char('x'), 0, 0).toInt();
+        const QSize size(pixels, pixels);
+        QVERIFY2(icon.availableSizes().contains(size), qPrintable(folder));
+        const QImage file(drawn.filePath(folder + QStringLiteral("/apps/org.example.qorvandel.calc.png")));
+        // The pixmap keeps its colours premultiplied by their alpha, so the file's are compared that way.
+        const QImage shown = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY2(shown == file.convertToFormat(QImage::Format_ARGB32_Premultiplied), qPrintable(folder));
+    }
+}
+
+QTEST_MAIN(WindowIconTest)
+#include "window_icon_test.moc"
