@@ -153,8 +153,8 @@ Currency SignedTicks(Wide magnitude, bool negative) {
 
 }  // namespace
 
-NumberText::NumberText(std::string_view ascii) : size_(ascii.size()) {
-    std::copy(ascii.begin(), ascii.end(), chars_.begin());
+NumberText::NumberText(std::string_view ascii) : begin_(kCapacity - ascii.size()) {
+    std::copy(ascii.begin(), ascii.end(), chars_.begin() + begin_);
 }
 
 double LeadingNumber(std::u16string_view text) {
@@ -268,21 +268,35 @@ NumberText CurrencyToText(Currency value) {
     // The magnitude of the most negative value does not fit the signed type.
     const std::uint64_t magnitude =
         negative ? ~static_cast<std::uint64_t>(value.ticks) + 1 : static_cast<std::uint64_t>(value.ticks);
-    std::uint64_t fraction = magnitude % Currency::kScale;
+    std::uint64_t whole = magnitude / Currency::kScale;
+    const auto fraction = static_cast<unsigned>(magnitude % Currency::kScale);
 
-    std::array<char, 24> text;  // the longest is "-922337203685477.5808"
-    char* out = text.data();
-    if (negative) *out++ = '-';
-    out = std::to_chars(out, text.data() + text.size(), magnitude / Currency::kScale).ptr;
+    // From the last digit back, two digits at a time; the longest is "-922337203685477.5808".
+    constexpr std::string_view kPairs =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    NumberText text;
+    char16_t* const last = text.chars_.data() + NumberText::kCapacity;
+    char16_t* first = last;
     if (fraction != 0) {
-        *out++ = '.';
-        int places = 4;
-        for (; fraction % 10 == 0; fraction /= 10) --places;
-        for (int place = places - 1; place >= 0; --place, fraction /= 10)
-            out[place] = static_cast<char>('0' + fraction % 10);
-        out += places;
+        const unsigned high = fraction / 100, low = fraction % 100;
+        const char digits[4] = {kPairs[2 * high], kPairs[2 * high + 1], kPairs[2 * low], kPairs[2 * low + 1]};
+        const int shown = low != 0 ? (low % 10 != 0 ? 4 : 3) : (high % 10 != 0 ? 2 : 1);  // no trailing zeros
+        first -= shown;
+        std::copy(digits, digits + shown, first);
+        *--first = u'.';
     }
-    return NumberText(std::string_view(text.data(), out - text.data()));
+    for (; whole >= 100; whole /= 100) {
+        const std::size_t pair = 2 * (whole % 100);
+        *--first = static_cast<char16_t>(kPairs[pair + 1]);
+        *--first = static_cast<char16_t>(kPairs[pair]);
+    }
+    *--first = static_cast<char16_t>(kPairs[2 * whole + 1]);
+    if (whole >= 10) *--first = static_cast<char16_t>(kPairs[2 * whole]);
+    if (negative) *--first = u'-';
+    text.begin_ = static_cast<std::size_t>(first - text.chars_.data());
+    return text;
 }
 
 double CheckedProduct(double a, double b) {

@@ -30,20 +30,23 @@ Currency TextToCurrency(std::u16string_view text);
 // display copies into the display's own buffer rather than allocating a new one.
 class NumberText {
 public:
-    std::u16string_view view() const { return {chars_.data(), size_}; }
+    std::u16string_view view() const { return {chars_.data() + begin_, chars_.data() + kCapacity}; }
     operator std::u16string_view() const { return view(); }
     operator std::u16string() const { return std::u16string(view()); }
     friend bool operator==(const NumberText& a, std::u16string_view b) { return a.view() == b; }
     friend bool operator==(const NumberText& a, const NumberText& b) { return a.view() == b.view(); }
 
 private:
-    // Only the two writers make them, and they never write more than fits.
+    // Only the two writers make them, and they never write more than fits. The
+    // text ends at the end of the buffer, so it can be written from its last digit.
     friend NumberText DoubleToText(double value);
     friend NumberText CurrencyToText(Currency value);
+    NumberText() = default;
     explicit NumberText(std::string_view ascii);  // widened
 
-    std::array<char16_t, 24> chars_;
-    std::size_t size_;
+    static constexpr std::size_t kCapacity = 24;
+    std::array<char16_t, kCapacity> chars_;
+    std::size_t begin_ = kCapacity;
 };
 
 // Rounds the double's exact value to the nearest ten-thousandth; fails outside
