@@ -1,14 +1,12 @@
 // Runs every key trace under traces/: each case from the initial state, each key
-// checked for its display, its failure and its message boxes, and the members that
-// the case's state lines name.
+// line checked for its display, its failure, its message boxes and the members it
+// names.
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-
 #include "engine/keys.h"
+#include "support/trace_file.h"
 #include "tests/engine/engine_test_support.h"
-#include "trace_file.h"
 
 namespace calc {
 
@@ -24,10 +22,11 @@ TEST_P(Trace, EveryKeyShowsWhatTheTraceSays) {
     CalcState state;
     RecordingMessages messages;
     for (const TraceStep& step : trace.steps) {
-        SCOPED_TRACE(testing::Message() << trace.file << ".trace:" << step.line << ": key \"" << Caption(step.key)
-                                        << "\" of case \"" << trace.title << "\"");
+        SCOPED_TRACE(testing::Message() << trace.file << ".trace:" << step.line << ": key \""
+                                        << Caption(step.keys.back()) << "\" of case \"" << trace.title << "\"");
         messages.shown.clear();
-        const bool completed = press(state, step.key, messages);
+        bool completed = true;
+        for (const Key key : step.keys) completed = press(state, key, messages);
         EXPECT_EQ(ToUtf8(state.Display), ToUtf8(step.display));
         EXPECT_EQ(!completed, step.failed) << "whether the key failed";
         EXPECT_EQ(messages.shown, step.messages);
@@ -38,13 +37,7 @@ TEST_P(Trace, EveryKeyShowsWhatTheTraceSays) {
     }
 }
 
-std::string CaseName(const testing::TestParamInfo<TraceCase>& info) {
-    std::string name = info.param.file + "_" + std::to_string(info.param.line);
-    for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    }
-    return name;
-}
+std::string CaseName(const testing::TestParamInfo<TraceCase>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Traces, Trace, testing::ValuesIn(ReadTraces(CALC_TRACE_DIR)), CaseName);
 
