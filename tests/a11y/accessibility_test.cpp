@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -54,9 +55,12 @@ private slots:
     void keyNamesSayWhatTheKeysDo_data();
     void keyNamesSayWhatTheKeysDo();
     void toolTipIsTheDescription();
+    void namesFollowTheLanguage();
     void displayIsReadOnlyTextWithTheDisplayedValue();
     void divisionByZeroMessageIsAnAlert();
     void aboutMessageIsAnAlert();
+    void actionsReturnBeforeTheBoxIsAnswered_data();
+    void actionsReturnBeforeTheBoxIsAnswered();
 
 private:
     QPushButton* key(const char* name) const { return form_->findChild<QPushButton*>(QLatin1String(name)); }
@@ -125,12 +129,33 @@ void AccessibilityTest::keyNamesSayWhatTheKeysDo() {
 void AccessibilityTest::toolTipIsTheDescription() {
     QPushButton* squareRoot = key("Command13");
     QCOMPARE(Accessible(squareRoot)->text(QAccessible::Description), QString());
-    windowtest::MenuItem(*form_, "Lang")->trigger();
+    windowtest::Choose(*form_, "Lang");
     QCOMPARE(Accessible(squareRoot)->text(QAccessible::Description), QStringLiteral("جذر"));
     for (QPushButton* button : form_->findChildren<QPushButton*>())
         QCOMPARE(Accessible(button)->text(QAccessible::Description), button->toolTip());
-    windowtest::MenuItem(*form_, "Lang")->trigger();
+    windowtest::Choose(*form_, "Lang");
     QCOMPARE(Accessible(squareRoot)->text(QAccessible::Description), QString());
+}
+
+// In Persian a key with a Persian tool tip is named by it; the switch back brings
+// the English names back.
+void AccessibilityTest::namesFollowTheLanguage() {
+    const QList<QPushButton*> keys = form_->findChildren<QPushButton*>();
+    QStringList english;
+    for (QPushButton* button : keys) english << Accessible(button)->text(QAccessible::Name);
+
+    windowtest::Choose(*form_, "Lang");
+    QCOMPARE(Accessible(key("Command13"))->text(QAccessible::Name), QStringLiteral("جذر"));
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QString toolTip = keys[i]->toolTip();
+        QCOMPARE(Accessible(keys[i])->text(QAccessible::Name), toolTip.isEmpty() ? english[i] : toolTip);
+    }
+    QCOMPARE(Accessible(key("Command4"))->text(QAccessible::Name), QStringLiteral("7"));
+
+    windowtest::Choose(*form_, "Lang");
+    QStringList back;
+    for (QPushButton* button : keys) back << Accessible(button)->text(QAccessible::Name);
+    QCOMPARE(back, english);
 }
 
 void AccessibilityTest::displayIsReadOnlyTextWithTheDisplayedValue() {
@@ -156,9 +181,44 @@ void AccessibilityTest::divisionByZeroMessageIsAnAlert() {
 }
 
 void AccessibilityTest::aboutMessageIsAnAlert() {
-    const SeenMessageBox seen = MessageBoxOpenedBy([this] { windowtest::MenuItem(*form_, "Ab")->trigger(); });
+    const SeenMessageBox seen = MessageBoxOpenedBy([this] { windowtest::Choose(*form_, "Ab"); });
     QCOMPARE(seen.role, QAccessible::AlertMessage);
     QCOMPARE(seen.text, ui::ToQString(ui::kAboutText));
+}
+
+void AccessibilityTest::actionsReturnBeforeTheBoxIsAnswered_data() {
+    QTest::addColumn<QString>("menu");  // "" for a key
+    QTest::addColumn<QString>("control");
+    QTest::newRow("About") << QStringLiteral("Help") << QStringLiteral("Ab");
+    QTest::newRow("Color") << QStringLiteral("View") << QStringLiteral("Color");
+    QTest::newRow("/ with 0 in the display") << QString() << QStringLiteral("Command7");
+}
+
+// A screen reader presses a key or chooses a menu item through its action: the
+// call returns at once, and the box then opens as it does from a click, instead of
+// holding the screen reader until the user closes it.
+void AccessibilityTest::actionsReturnBeforeTheBoxIsAnswered() {
+    QFETCH(QString, menu);
+    QFETCH(QString, control);
+    windowtest::ClickKeys(*form_, {"0"});
+    QAccessibleInterface* target = nullptr;
+    if (menu.isEmpty()) {
+        target = Accessible(form_->findChild<QPushButton*>(control));
+    } else {
+        QAccessibleInterface* list = Accessible(form_->findChild<QMenu*>(menu));
+        for (int i = 0; i < list->childCount(); ++i)
+            if (list->child(i)->object()->objectName() == control) target = list->child(i);
+    }
+    QVERIFY(target && target->actionInterface());
+
+    int opened = 0;
+    windowtest::ModalAnswerer answerer([&opened](QWidget& dialog) {
+        ++opened;
+        dialog.close();
+    });
+    target->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(opened, 0);
+    QTRY_COMPARE(opened, 1);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -59,7 +59,7 @@ void HighDpiTest::standardViewHidesTheFunctionKeys() {
 }
 
 void HighDpiTest::scientificViewShowsEveryKey() {
-    windowtest::MenuItem(*form_, "Sci")->trigger();
+    windowtest::Choose(*form_, "Sci");
     for (const ui::KeyControl& control : ui::kKeyControls)
         QVERIFY2(client()->rect().contains(key(control.name)->geometry()), control.name.data());
 }

@@ -67,7 +67,7 @@ void LongDisplayWindowTest::showsEveryCharacter() {
 
 void LongDisplayWindowTest::failingKeysLeaveItShown() {
     // Far beyond the double range: every key that reads the number fails.
-    MenuItem(*form_, "Sci")->trigger();
+    Choose(*form_, "Sci");
     ClickKeys(*form_, {"+/-", "Sqr", "=", "Sin", "CDec", "+"});
     QCOMPARE(t1()->text().size(), kLength);
     QVERIFY(showsTheEngineDisplay());
@@ -77,9 +77,9 @@ void LongDisplayWindowTest::failingKeysLeaveItShown() {
 }
 
 void LongDisplayWindowTest::staysUsable() {
-    MenuItem(*form_, "Lang")->trigger();
-    MenuItem(*form_, "Sci")->trigger();
-    MenuItem(*form_, "standard")->trigger();
+    Choose(*form_, "Lang");
+    Choose(*form_, "Sci");
+    Choose(*form_, "standard");
     QVERIFY(showsTheEngineDisplay());
     // The banner replaces the long text, and a calculation works as ever.
     t1()->setFocus();

@@ -192,6 +192,7 @@ private:
         note(QStringLiteral("choose %1").arg(ui::ToQString(entry.name)));
         expectCommand(entry.command);
         menuItem(entry.name)->trigger();
+        RunPendingCommands();
     }
 
     void pressShortcut() {
@@ -204,6 +205,7 @@ private:
         note(QStringLiteral("%1 on %2").arg(shortcut.toString(), focus->objectName()));
         expectCommand(entry.command);
         QTest::keySequence(focus, shortcut);
+        RunPendingCommands();
     }
 
     void typeIntoDisplay() {

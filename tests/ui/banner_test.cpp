@@ -138,7 +138,7 @@ void BannerTest::ticksApplyTheLatestColour() {
     QTest::keyClick(t1(), 'a');
     {
         ColorDialogAnswerer answerer(*form_, QColor(Qt::magenta));
-        MenuItem(*form_, "Color")->trigger();
+        Choose(*form_, "Color");
     }
     ticks(1);
     QCOMPARE(t1()->palette().color(QPalette::Text), QColor(Qt::magenta));
@@ -165,7 +165,7 @@ void BannerTest::otherCharactersDoNothing_data() {
 void BannerTest::otherCharactersDoNothing() {
     QFETCH(QStringList, keysBefore);
     QFETCH(bool, scientific);
-    if (scientific) MenuItem(*form_, "Sci")->trigger();
+    if (scientific) Choose(*form_, "Sci");
     ClickKeys(*form_, keysBefore);
     t1()->setFocus();
     QGuiApplication::clipboard()->setText(QStringLiteral("999"));

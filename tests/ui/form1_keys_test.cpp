@@ -31,6 +31,7 @@ private slots:
     void failingKeyKeepsTheState();
     void unchangedDisplayKeepsItsSelection_data();
     void unchangedDisplayKeepsItsSelection();
+    void enterPressesTheFocusedKey();
     void messageBoxesAreModalToTheWindow();
     void ceDoesNothing();
 
@@ -80,7 +81,7 @@ void Form1KeysTest::calculations() {
     QFETCH(int, beeps);
     QCOMPARE(keys.size(), displays.size());
 
-    if (scientific) MenuItem(*form_, "Sci")->trigger();
+    if (scientific) Choose(*form_, "Sci");
     MessageBoxAnswerer answerer(*form_);
     QSignalSpy beeped(form_.get(), &ui::Form1::beeped);
     for (qsizetype i = 0; i < keys.size(); ++i) {
@@ -107,7 +108,7 @@ void Form1KeysTest::failingKeyKeepsTheState() {
     QFETCH(QStringList, before);
     QFETCH(QString, failingKey);
 
-    MenuItem(*form_, "Sci")->trigger();
+    Choose(*form_, "Sci");
     MessageBoxAnswerer answerer(*form_);
     QSignalSpy beeps(form_.get(), &ui::Form1::beeped);
     ClickKeys(*form_, before);
@@ -154,6 +155,19 @@ void Form1KeysTest::unchangedDisplayKeepsItsSelection() {
     ClickKeys(*form_, {key});
     QCOMPARE(DisplayText(*form_), display);
     QCOMPARE(t1->selectedText(), display);
+}
+
+// As Space does, and as a focused push button does on Windows.
+void Form1KeysTest::enterPressesTheFocusedKey() {
+    QPushButton* two = KeyWithCaption(*form_, QStringLiteral("2"));
+    two->setFocus();
+    QTest::keyClick(two, Qt::Key_Return);
+    QCOMPARE(DisplayText(*form_), QStringLiteral("2"));
+    QTest::keyClick(two, Qt::Key_Enter);
+    QCOMPARE(DisplayText(*form_), QStringLiteral("22"));
+    QTest::keyClick(two, Qt::Key_Space);
+    QCOMPARE(DisplayText(*form_), QStringLiteral("222"));
+    QVERIFY(two->hasFocus());
 }
 
 void Form1KeysTest::messageBoxesAreModalToTheWindow() {

@@ -3,6 +3,7 @@
 // window's own tables), the focus order, the look of the display and the state
 // right after start-up.
 
+#include <QAccessible>
 #include <QAction>
 #include <QFontInfo>
 #include <QFrame>
@@ -98,6 +99,7 @@ private slots:
     void keys();
     void keysRunTheKeyOfTheirCaption();
     void displayAndFrames();
+    void focusRunsInTheTableOrder_data();
     void focusRunsInTheTableOrder();
     void menuEntries_data();
     void menuEntries();
@@ -133,7 +135,7 @@ void Form1LayoutTest::keys() {
 
 // Each key, clicked after "1 2 + 3 4", does what the engine's key of its caption does.
 void Form1LayoutTest::keysRunTheKeyOfTheirCaption() {
-    MenuItem(*form_, "Sci")->trigger();
+    Choose(*form_, "Sci");
     MessageBoxAnswerer answerer(*form_);
     calc::NoMessages noMessages;
     for (const calc::KeyInfo& info : calc::kKeys) {
@@ -174,12 +176,29 @@ void Form1LayoutTest::displayAndFrames() {
     QVERIFY(form_->findChild<QObject*>(QStringLiteral("CommonDialog1")));
 }
 
+void Form1LayoutTest::focusRunsInTheTableOrder_data() {
+    QTest::addColumn<bool>("scientific");
+    QTest::newRow("standard view") << false;
+    QTest::newRow("scientific view") << true;
+}
+
+// The focus runs from the display through the keys in their focus order. The
+// function keys lie beyond the standard view's client area: there they are out
+// of the chain, and a screen reader learns that they are off screen.
 void Form1LayoutTest::focusRunsInTheTableOrder() {
+    QFETCH(bool, scientific);
+    if (scientific) Choose(*form_, "Sci");
+    const auto isFunctionKey = [](const ExpectedKey& key) {
+        const std::optional<calc::Key> runs = calc::KeyFromCaption(key.caption);
+        return runs && calc::KindOf(*runs) == calc::KeyKind::Function;
+    };
+
     QStringList expected{QStringLiteral("T1")};
     QList<const ExpectedKey*> byFocus;
     for (const ExpectedKey& key : kExpectedKeys) byFocus.append(&key);
     std::ranges::sort(byFocus, {}, &ExpectedKey::focusOrder);
-    for (const ExpectedKey* key : byFocus) expected.append(QString::fromLatin1(key->name));
+    for (const ExpectedKey* key : byFocus)
+        if (scientific || !isFunctionKey(*key)) expected.append(QString::fromLatin1(key->name));
 
     QWidget* t1 = form_->findChild<QLineEdit*>(QStringLiteral("T1"));
     QStringList chain;
@@ -190,12 +209,23 @@ void Form1LayoutTest::focusRunsInTheTableOrder() {
     } while (widget != t1);
     QCOMPARE(chain, expected);
 
-    // The Tab key follows the chain and passes over the disabled "CE".
-    QCOMPARE(QApplication::focusWidget(), t1);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command3"));
+    // The Tab key follows the chain, passes over the disabled "CE" and comes back to the display.
+    expected.removeAll(QStringLiteral("Command2"));
+    QStringList tabbed{QApplication::focusWidget()->objectName()};
+    for (qsizetype i = 1; i < expected.size() + 1; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        tabbed.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(tabbed, expected + QStringList{QStringLiteral("T1")});
+
+    for (const ExpectedKey& key : kExpectedKeys) {
+        auto* button = form_->findChild<QPushButton*>(QLatin1StringView(key.name));
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(button)->state();
+        const bool shown = scientific || !isFunctionKey(key);
+        QVERIFY2(state.offscreen == !shown, key.name);
+        QVERIFY2(state.focusable == shown, key.name);
+        QVERIFY2(!state.invisible && button->isVisible() && button->isEnabled() == (key.focusOrder != 2), key.name);
+    }
 }
 
 void Form1LayoutTest::menuEntries_data() {

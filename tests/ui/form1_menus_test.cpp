@@ -95,28 +95,28 @@ void Form1MenusTest::verifyView(bool scientific, int windowWidth, int displayWid
 }
 
 void Form1MenusTest::scientificThenStandard() {
-    MenuItem(*form_, "Sci")->trigger();
+    Choose(*form_, "Sci");
     verifyView(true, 393, 377);
-    MenuItem(*form_, "standard")->trigger();
+    Choose(*form_, "standard");
     verifyView(false, 218, 201);
-    MenuItem(*form_, "Sci")->trigger();
+    Choose(*form_, "Sci");
     verifyView(true, 393, 377);
-    MenuItem(*form_, "Sci")->trigger();  // again: same view, still checked
+    Choose(*form_, "Sci");  // again: same view, still checked
     verifyView(true, 393, 377);
 }
 
 void Form1MenusTest::standardRightAfterStartIsOnePixelWider() {
     verifyView(false, 217, 201);
-    MenuItem(*form_, "standard")->trigger();
+    Choose(*form_, "standard");
     verifyView(false, 218, 201);
 }
 
 void Form1MenusTest::viewsLeaveTheCalculation() {
     ClickKeys(*form_, {"1", "2", "+", "3"});
     const QString during = StateText(form_->state());
-    MenuItem(*form_, "Sci")->trigger();
+    Choose(*form_, "Sci");
     QCOMPARE(StateText(form_->state()), during);
-    MenuItem(*form_, "standard")->trigger();
+    Choose(*form_, "standard");
     QCOMPARE(StateText(form_->state()), during);
     QCOMPARE(DisplayText(*form_), QStringLiteral("3"));
     ClickKeys(*form_, {"="});
@@ -129,7 +129,7 @@ void Form1MenusTest::colourTakenAtTheNextChangeOfTheText() {
     QCOMPARE(DisplayColour(*form_), themeText);  // no colour chosen yet
     {
         ColorDialogAnswerer answerer(*form_, QColor(Qt::red));
-        MenuItem(*form_, "Color")->trigger();
+        Choose(*form_, "Color");
         QCOMPARE(answerer.opened(), 1);
         QVERIFY(answerer.allModalToForm());
     }
@@ -139,7 +139,7 @@ void Form1MenusTest::colourTakenAtTheNextChangeOfTheText() {
 
     {
         ColorDialogAnswerer answerer(*form_, QColor(Qt::blue));
-        MenuItem(*form_, "Color")->trigger();
+        Choose(*form_, "Color");
     }
     QCOMPARE(DisplayColour(*form_), QColor(Qt::red));
     ClickKeys(*form_, {"Back Space"});
@@ -150,12 +150,12 @@ void Form1MenusTest::colourTakenAtTheNextChangeOfTheText() {
 void Form1MenusTest::cancelKeepsTheColour() {
     {
         ColorDialogAnswerer answerer(*form_, QColor(Qt::darkGreen));
-        MenuItem(*form_, "Color")->trigger();
+        Choose(*form_, "Color");
     }
     ClickKeys(*form_, {"5"});
     {
         ColorDialogAnswerer answerer(*form_, std::nullopt);
-        MenuItem(*form_, "Color")->trigger();
+        Choose(*form_, "Color");
         QCOMPARE(answerer.opened(), 1);
     }
     ClickKeys(*form_, {"6"});
@@ -172,7 +172,7 @@ void Form1MenusTest::paletteSetOnlyForANewColour() {
     QCOMPARE(paletteChanges, 0);
     {
         ColorDialogAnswerer answerer(*form_, QColor(Qt::red));
-        MenuItem(*form_, "Color")->trigger();
+        Choose(*form_, "Color");
     }
     ClickKeys(*form_, {"4", "5", "=", "Back Space"});
     QCOMPARE(paletteChanges, 1);
@@ -183,7 +183,7 @@ void Form1MenusTest::about() {
     ClickKeys(*form_, {"4", "*"});
     const QString before = StateText(form_->state());
     MessageBoxAnswerer answerer(*form_);
-    MenuItem(*form_, "Ab")->trigger();
+    Choose(*form_, "Ab");
     QCOMPARE(answerer.shown().size(), 1);
     const ShownMessage& box = answerer.shown().front();
     QCOMPARE(box.title, QStringLiteral("About"));
@@ -220,6 +220,7 @@ void Form1MenusTest::shortcutsWithTheDisplayFocused() {
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         QCOMPARE(QApplication::focusWidget(), t1());
         QTest::keyClick(t1(), key, Qt::ControlModifier);
+        RunPendingCommands();
     };
 
     press(Qt::Key_P);

@@ -109,7 +109,7 @@ private slots:
     void persianTextsHaveGlyphs();
 
 private:
-    void switchLanguage() { MenuItem(*form_, "Lang")->trigger(); }
+    void switchLanguage() { Choose(*form_, "Lang"); }
     QStringList messagesOf(const QStringList& keys);
     void verifyLanguage(bool persian);
 
@@ -150,18 +150,18 @@ void LanguageTest::secondSwitchShowsEnglish() {
 }
 
 void LanguageTest::switchLeavesTheRestAlone() {
-    MenuItem(*form_, "Sci")->trigger();
+    Choose(*form_, "Sci");
     const QString before = Untouched(*form_);
     QString aboutBefore;
     {
         MessageBoxAnswerer answerer(*form_);
-        MenuItem(*form_, "Ab")->trigger();
+        Choose(*form_, "Ab");
         aboutBefore = answerer.summaries().value(0);
     }
     switchLanguage();
     QCOMPARE(Untouched(*form_), before);
     MessageBoxAnswerer answerer(*form_);
-    MenuItem(*form_, "Ab")->trigger();
+    Choose(*form_, "Ab");
     QCOMPARE(answerer.summaries(), QStringList{aboutBefore});
     switchLanguage();
     QCOMPARE(Untouched(*form_), before);

@@ -49,6 +49,13 @@ void ClickKeys(ui::Form1& form, const QStringList& captions) {
 
 QAction* MenuItem(ui::Form1& form, const char* name) { return form.findChild<QAction*>(QLatin1StringView(name)); }
 
+void Choose(ui::Form1& form, const char* item) {
+    MenuItem(form, item)->trigger();
+    RunPendingCommands();
+}
+
+void RunPendingCommands() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
+
 QString DisplayText(ui::Form1& form) { return form.findChild<QLineEdit*>(QStringLiteral("T1"))->text(); }
 
 QString StateText(const calc::CalcState& s) {

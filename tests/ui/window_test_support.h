@@ -29,6 +29,11 @@ QPushButton* KeyWithCaption(ui::Form1& form, const QString& caption);
 // One mouse click on each key, in order.
 void ClickKeys(ui::Form1& form, const QStringList& captions);
 QAction* MenuItem(ui::Form1& form, const char* name);
+// Chooses a menu item, as a click on it does, and runs what that started: the
+// commands that open a box run from the event loop, after the click.
+void Choose(ui::Form1& form, const char* item);
+// Runs the commands that a click or a shortcut has left to the event loop.
+void RunPendingCommands();
 QString DisplayText(ui::Form1& form);
 
 // Every member, so that a comparison names the one that differs.

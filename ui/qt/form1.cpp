@@ -17,6 +17,7 @@
 #include "ui/language.h"
 #include "ui/qt/color_chooser.h"
 #include "ui/qt/display_box.h"
+#include "ui/qt/key_button.h"
 #include "ui/qt/key_sequence.h"
 #include "ui/qt/pixels.h"
 #include "ui/qt/qt_text.h"
@@ -41,6 +42,14 @@ QIcon ProgramIcon() {
         icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/org.example.qorvandel.calc.png").arg(size),
                      QSize(size, size));
     return icon;
+}
+
+// A command that opens a modal box runs from the event loop once the event that
+// chose it is done, as the same steps in the same order: whoever chose it gets an
+// answer at once, a screen reader's action call too, instead of waiting for the
+// box to be closed.
+constexpr bool OpensModalBox(MenuCommand command) {
+    return command == MenuCommand::ChooseColor || command == MenuCommand::About;
 }
 
 // Rows of kKeyControls.
@@ -101,7 +110,7 @@ void Form1::createControls() {
 
     for (const std::size_t row : KeysInFocusOrder()) {
         const KeyControl& control = kKeyControls[row];
-        auto* button = new QPushButton(ToQString(Caption(control)), client_);
+        auto* button = new KeyButton(ToQString(Caption(control)), client_);
         button->setObjectName(ToQString(control.name));
         button->setAccessibleName(ToQString(control.accessibleName));
         button->setGeometry(ToPixels(control.rect));
@@ -140,7 +149,9 @@ void Form1::createMenus() {
             t1_->reserveShortcut(shortcut);
         }
         if (entry.command != MenuCommand::None)
-            connect(action, &QAction::triggered, this, [this, command = entry.command] { runMenuCommand(command); });
+            connect(
+                action, &QAction::triggered, this, [this, command = entry.command] { runMenuCommand(command); },
+                OpensModalBox(entry.command) ? Qt::QueuedConnection : Qt::DirectConnection);
         menuEntries_[row] = action;
     }
 }
@@ -208,7 +219,13 @@ void Form1::switchLanguage() {
     const Language next = NextLanguage(ShownLanguage(menuEntry("Lang")->text().toStdU16String()));
     state_.Div_message = kDivMessage[next];
     for (const MenuCaption& caption : kMenuCaptions) menuEntry(caption.entry)->setText(ToQString(caption.text[next]));
-    for (const KeyToolTip& tip : kKeyToolTips) keys_[tip.key.index]->setToolTip(ToQString(tip.text[next]));
+    for (const KeyToolTip& tip : kKeyToolTips) {
+        KeyButton* key = keys_[tip.key.index];
+        const std::u16string_view text = tip.text[next];
+        key->setToolTip(ToQString(text));
+        // A screen reader names a key by its tool tip where the language gives it one.
+        key->setAccessibleName(text.empty() ? ToQString(kKeyControls[tip.key.index].accessibleName) : ToQString(text));
+    }
 }
 
 void Form1::showAbout() { messages_.ShowMessage(kAboutText, kAboutTitle, calc::MessageStyle::Plain); }
@@ -217,6 +234,9 @@ void Form1::setOuterWidth(int twips) {
     client_->setFixedWidth(ToPixels(twips - kFrameAllowance));
     // The window takes its new size now rather than at the next layout pass.
     layout()->activate();
+    for (KeyButton* key : keys_) key->setInView(client_->rect().contains(key->geometry()));
+    // A key that the view hides cannot keep the focus; the display takes it.
+    if (QWidget* focus = focusWidget(); focus && focus->focusPolicy() == Qt::NoFocus) t1_->setFocus();
 }
 
 void Form1::setDisplayWidth(int twips) { t1_->resize(ToPixels(twips), t1_->height()); }

@@ -13,13 +13,13 @@
 #include "ui/qt/message_box.h"
 
 class QAction;
-class QPushButton;
 class QTimer;
 
 namespace ui {
 
 class ColorChooser;
 class DisplayBox;
+class KeyButton;
 
 class Form1 final : public QMainWindow {
     Q_OBJECT
@@ -63,7 +63,7 @@ private:
     ModalMessages messages_{*this};
     QWidget* client_ = nullptr;
     DisplayBox* t1_ = nullptr;
-    std::array<QPushButton*, kKeyControls.size()> keys_{};     // in the order of kKeyControls
+    std::array<KeyButton*, kKeyControls.size()> keys_{};       // in the order of kKeyControls
     std::array<QAction*, kMenuEntries.size()> menuEntries_{};  // in the order of kMenuEntries
     QTimer* const timer1_;
     ColorChooser* const commonDialog1_;

@@ -1,0 +1,28 @@
+#pragma once
+// A key of Form1: a push button that Enter presses as Space does, and that a key
+// lying beyond the client area (the scientific keys in the standard view) leaves
+// the Tab order and is reported to screen readers as off screen. It stays enabled
+// and shown, as every key does.
+
+#include <QPushButton>
+
+namespace ui {
+
+class KeyButton final : public QPushButton {
+    Q_OBJECT
+
+public:
+    KeyButton(const QString& caption, QWidget* parent);
+
+    bool inView() const { return inView_; }
+    void setInView(bool inView);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    bool inView_ = true;
+};
+
+}  // namespace ui
