@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Replays the same input through the native calc-replay and through calc-replay.exe under
+# Wine; both must write the same bytes to standard output and standard error and end with
+# the same exit status. The inputs: the keys of every trace fixture, one million keys from
+# gen-keys, and input that is not keys (an unknown key, a line far longer than any key,
+# bytes outside ASCII, Ctrl+Z, which ends text-mode input on Windows, and NUL).
+#   same_output.sh NATIVE_BIN WINE CALC_REPLAY_EXE TRACE_FOLDER WORK_FOLDER
+set -euo pipefail
+native_bin=$1 wine=$2 exe=$3 traces=$4 work=$5
+
+for program in calc-replay gen-keys trace-keys; do
+  if [[ ! -x $native_bin/$program ]]; then
+    echo "no native $native_bin/$program to compare with: build the default preset first (scripts/test does)" >&2
+    exit 1
+  fi
+done
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+
+"$native_bin/trace-keys" "$traces" >traces.keys
+"$native_bin/gen-keys" 1000000 >million.keys
+printf '1\n+\n2\nsqr\n3\n' >unknown.keys
+{
+  printf '1\n+\n'
+  head -c 1000000 /dev/zero | tr '\0' 7
+  printf '\n2\n'
+} >long-line.keys
+printf '1\n\xdb\xb1\n' >persian-digit.keys
+printf '2\n\xb1\n' >top-bit.keys
+printf '3\n*\n\x1a\n4\n' >ctrl-z.keys
+printf '5\r\n+\r\n6\r\n=\r\n\r\n7\n\0\n' >nul.keys
+
+# The output with the exit status after it, as one stream: a million keys make 150 MB of it,
+# compared without being stored. Standard error goes to a file of the side's name.
+replay() {
+  local side=$1 input=$2
+  shift 2
+  local status=0
+  "$@" <"$input" 2>"$side.err" || status=$?
+  printf 'exit status %d\n' "$status"
+}
+
+failed=0
+for input in traces.keys million.keys unknown.keys long-line.keys persian-digit.keys top-bit.keys ctrl-z.keys nul.keys; do
+  if ! difference=$(cmp <(replay linux "$input" "$native_bin/calc-replay") \
+    <(replay windows "$input" "$wine" "$exe") 2>&1); then
+    failed=1
+    echo "$input: the outputs differ at ${difference#* differ: } (carriage returns shown as ^M):" >&2
+    line=$(sed -nE 's/.* line ([0-9]+).*/\1/p' <<<"$difference")
+    if [[ -n $line ]]; then
+      echo "Linux:   $(replay linux "$input" "$native_bin/calc-replay" | sed -n "${line}p;${line}q" | cat -v)" >&2
+      echo "Windows: $(replay windows "$input" "$wine" "$exe" | sed -n "${line}p;${line}q" | cat -v)" >&2
+    fi
+  elif ! cmp -s linux.err windows.err; then
+    failed=1
+    printf '%s: standard error differs\nLinux:\n%s\nWindows:\n%s\n' "$input" "$(cat linux.err)" "$(cat windows.err)" >&2
+  else
+    echo "$input: the same$(head -c 200 linux.err | sed -n '1s/^/, /p')"
+  fi
+done
+exit "$failed"
