@@ -114,6 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadingCase{u"0.00005" + std::u16string(99'990, u'0') + u"1", 0.00005, 0.00005, 1},
                     // As a double this is 5E-05 and would round up; the digits say below half a tick.
                     ReadingCase{u"0.0000499999999999999999", 0.00005, 0.00005, 0},
+                    // A tie at the fourth place that a digit beyond the 21st breaks.
+                    ReadingCase{u"0.0002500000000000000000001", 0.00025, 0.00025, 3},
+                    ReadingCase{u"-2.5" + std::u16string(30, u'0') + u"1E-4", -0.00025, -0.00025, -3},
                     ReadingCase{u"123456789012345.6789", 123456789012345.6789, 123456789012345.6789,
                                 1234567890123456789},
                     ReadingCase{u"922337203685477.5807", 922337203685477.5807, 922337203685477.5807, INT64_MAX},
@@ -156,12 +159,15 @@ TEST(DoubleToText, WritesTheNumberTextForm) {
         {9.999999999999999e-05, u"0.0001"},  // rounds up into plain digits
         {0.00001, u"1E-05"},
         {1.5e-7, u"1.5E-07"},
+        {1e-10, u"1E-10"},
+        {-2.5e-99, u"-2.5E-99"},
         {-1e-300, u"-1E-300"},
         {kSmallestSubnormal, u"4.94065645841247E-324"},
         {1e14, u"100000000000000"},
         {999999999999999.0, u"999999999999999"},
         {1e15, u"1E+15"},
         {1e16, u"1E+16"},
+        {1e99, u"1E+99"},
         {1.5e300, u"1.5E+300"},
         {123456789012345678.0, u"1.23456789012346E+17"},
         // Rounded up it would lie beyond the largest double and not read back.
@@ -384,6 +390,24 @@ TEST(DoubleToTextProperty, ReadsBackAsTheValueRoundedToTheDigitsShown) {
         const std::string mantissa = shown.substr(0, shown.find('E'));
         EXPECT_FALSE(mantissa.find('.') != std::string::npos && mantissa.back() == '0') << shown;
         EXPECT_EQ(TextToDouble(text), RoundedTo15Digits(value)) << shown;
+    }
+}
+
+// Typed decimals of 1 to 22 digits, the point anywhere: the engine's short reading
+// handles some of them itself, and each must give the nearest double all the same.
+TEST(TextToDoubleProperty, TypedDecimalsReadAsTheNearestDouble) {
+    std::mt19937_64 random(9914);
+    for (int i = 0; i < 4 * kSamples; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 22);
+        std::string text = random() % 4 == 0 ? "-" : "";
+        const int point = static_cast<int>(random() % (digits + 1));  // digits before it; digits: none
+        for (int d = 0; d < digits; ++d) {
+            if (d == point) text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        double nearest = 0;
+        std::from_chars(text.data(), text.data() + text.size(), nearest);
+        EXPECT_EQ(TextToDouble(FromUtf8(text)), nearest) << text;
     }
 }
 

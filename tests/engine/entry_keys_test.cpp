@@ -90,6 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                    Busy(u"-1", u"+", u""), true},
         Transition{"the sign key writes an exponent number in full", Busy(u"1e5", u"", u"+"), Key::Sign,
                    Busy(u"-100000", u"", u"+"), true},
+        // 16 and 17 significant digits do not fit the exact short reading; the nearest double ends in ...874.
+        Transition{"the sign key reads a long typed number as the nearest double",
+                   Busy(u"9914.212036001875", u"", u"+"), Key::Sign, Busy(u"-9914.21203600187", u"", u"+"), true},
         Transition{"the sign key on \"-0\"", Busy(u"-0", u"", u"+"), Key::Sign, Busy(u"0", u"", u"+"), true},
         Transition{"the sign key on an empty display", Busy(u"", u"+", u"+"), Key::Sign, Busy(u"", u"+", u"+"), true},
         Transition{"the sign key fails on \"-\"", Busy(u"-", u"", u"+"), Key::Sign, Busy(u"-", u"", u"+"), false},

@@ -69,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         FunctionCase{u"1E+28", Key::CDec, u"10000000000000000000000000000"},
         FunctionCase{u"-7.9228162514264E+28", Key::CDec, u"-79228162514264000000000000000"},
         FunctionCase{u"8E+28", Key::CDec, std::nullopt}, FunctionCase{u"1E400", Key::CDec, std::nullopt},
+        FunctionCase{u"-8E+28", Key::CDec, std::nullopt}, FunctionCase{u"-1E+300", Key::CDec, std::nullopt},
         // The doubles' own limits.
         FunctionCase{u"709", Key::Exp, u"8.21840746155497E+307"}, FunctionCase{u"710", Key::Exp, std::nullopt},
         FunctionCase{u"-1", Key::Log, std::nullopt}, FunctionCase{u"1E400", Key::Sin, std::nullopt},
