@@ -1,7 +1,8 @@
-# Debian package of everything `cmake --install` puts in place: `cpack -G DEB` in the build folder.
+# The packages of everything `cmake --install` puts in place, made by `cpack` in the build folder: the
+# Debian package on Linux (`cpack -G DEB`), the zip and the installer in the windows build.
 # Included last by the top-level CMakeLists.txt, since CPack reads the install rules of the whole project.
-# Without the window there is no program to package.
-if(NOT CALC_BUILD_UI)
+# Without the program there is nothing to package.
+if(NOT TARGET qorvandel-calc)
   return()
 endif()
 
@@ -16,16 +17,20 @@ Chains the four arithmetic operations, powers and square roots from left to
 right; its scientific view adds trigonometric, logarithmic, rounding and base
 conversion functions. Menus and messages in English and Persian.]])
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION math)
-# The run-time dependencies are read off the program's shared libraries (dpkg-shlibdeps), added to the
-# font the window asks for.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Without it the program still runs on a Wayland desktop, through Xwayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/windows/Packaging.cmake)
+else()
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION math)
+  # The run-time dependencies are read off the program's shared libraries (dpkg-shlibdeps), added to the
+  # font the window asks for.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # Without it the program still runs on a Wayland desktop, through Xwayland.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+endif()
 
 include(CPack)

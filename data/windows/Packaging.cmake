@@ -1,0 +1,15 @@
+# The Windows packages, `cpack` in the windows build: the portable zip and the NSIS installer, both
+# named qorvandel-calc-<version>-win64 (the installer with -setup.exe). Included by ../Packaging.cmake.
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-win64)
+# The installer's title, its folder and the shortcut take the program's name from its desktop entry.
+file(STRINGS ${PROJECT_SOURCE_DIR}/data/${CALC_APP_ID}.desktop CPACK_PACKAGE_INSTALL_DIRECTORY REGEX "^Name=")
+string(REPLACE "Name=" "" CPACK_PACKAGE_INSTALL_DIRECTORY "${CPACK_PACKAGE_INSTALL_DIRECTORY}")
+# The uninstall entry's key stays the same from one version to the next, so an upgrade keeps one entry.
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${CALC_APP_ID})
+set(CPACK_CALC_PROGRAM qorvandel-calc${CMAKE_EXECUTABLE_SUFFIX})
+# The zip's files sit at its top, as Explorer's "Extract all" expects.
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+# cpack reads the installer script from NSIS.template.in in this folder, and the installer's name from CPackOptions.
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackOptions.cmake)

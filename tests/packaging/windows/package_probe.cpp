@@ -1,0 +1,115 @@
+// What the Windows package tests ask of Windows itself, under Wine:
+//   package_probe shortcut FILE.lnk  prints the shortcut's target and icon, read through the shell's IShellLink;
+//   package_probe window PROGRAM     starts the program, waits for its first visible top-level window, prints
+//                                    its class and title, closes it and prints the program's exit status.
+// Exit status 0 when the answer was found, 1 when not, 2 for a wrong command line.
+#include <shobjidl.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+void PrintLine(const wchar_t* label, const std::wstring& text) {
+    // UTF-8, so that the shell scripts can compare any text.
+    const std::wstring line = std::wstring(label) + L": " + text + L"\n";
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, line.data(), static_cast<int>(line.size()), nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, line.data(), static_cast<int>(line.size()), bytes.data(), size, nullptr, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+}
+
+int PrintShortcut(const wchar_t* file) {
+    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 1;
+    IShellLinkW* link = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                reinterpret_cast<void**>(&link))))
+        return 1;
+    IPersistFile* persist = nullptr;
+    int status = 1;
+    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist)))) {
+        wchar_t target[MAX_PATH]{};
+        wchar_t icon[MAX_PATH]{};
+        int iconIndex = 0;
+        if (SUCCEEDED(persist->Load(file, STGM_READ)) &&
+            SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH)) &&
+            SUCCEEDED(link->GetIconLocation(icon, MAX_PATH, &iconIndex))) {
+            PrintLine(L"target", target);
+            PrintLine(L"icon", std::wstring(icon) + L"," + std::to_wstring(iconIndex));
+            status = 0;
+        }
+        persist->Release();
+    }
+    link->Release();
+    CoUninitialize();
+    return status;
+}
+
+struct WindowSearch {
+    DWORD processId;
+    HWND found;
+};
+
+BOOL CALLBACK FindProcessWindow(HWND window, LPARAM parameter) {
+    auto* search = reinterpret_cast<WindowSearch*>(parameter);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner != search->processId || !IsWindowVisible(window) || GetWindow(window, GW_OWNER) != nullptr) return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+std::wstring WindowText(HWND window) {
+    wchar_t text[256]{};
+    GetWindowTextW(window, text, 256);
+    return text;
+}
+
+int ShowWindowOf(const wchar_t* program) {
+    std::wstring commandLine = L"\"" + std::wstring(program) + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process)) {
+        PrintLine(L"error", L"cannot start " + commandLine);
+        return 1;
+    }
+    // A bounded wait for the first window: the program either shows one soon or the test fails.
+    WindowSearch search{process.dwProcessId, nullptr};
+    WaitForInputIdle(process.hProcess, 30000);
+    for (int attempt = 0; attempt < 300 && search.found == nullptr; ++attempt) {
+        EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
+        if (search.found == nullptr && WaitForSingleObject(process.hProcess, 100) == WAIT_OBJECT_0) break;
+    }
+    int status = 1;
+    if (search.found != nullptr) {
+        wchar_t windowClass[256]{};
+        GetClassNameW(search.found, windowClass, 256);
+        PrintLine(L"class", windowClass);
+        PrintLine(L"title", WindowText(search.found));
+        PostMessageW(search.found, WM_CLOSE, 0, 0);
+        status = 0;
+    } else {
+        PrintLine(L"error", L"no window appeared");
+        TerminateProcess(process.hProcess, 1);
+    }
+    WaitForSingleObject(process.hProcess, 30000);
+    DWORD exitCode = 0;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    PrintLine(L"exit", std::to_wstring(exitCode));
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return status;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc == 3 && std::wstring(argv[1]) == L"shortcut") return PrintShortcut(argv[2]);
+    if (argc == 3 && std::wstring(argv[1]) == L"window") return ShowWindowOf(argv[2]);
+    std::fputs("usage: package_probe shortcut FILE.lnk | package_probe window PROGRAM\n", stderr);
+    return 2;
+}
