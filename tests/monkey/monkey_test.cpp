@@ -93,16 +93,6 @@ QString BoxSummary(const QString& title, const QString& text, bool exclamation) 
     return title + u'|' + text + (exclamation ? QStringLiteral("|warning") : QStringLiteral("|none"));
 }
 
-// The message boxes as the window must show them.
-QStringList BoxSummaries(const std::vector<calc::ShownMessage>& messages) {
-    QStringList boxes;
-    for (const calc::ShownMessage& m : messages) {
-        boxes.append(
-            BoxSummary(ui::ToQString(m.title), ui::ToQString(m.text), m.style == calc::MessageStyle::Exclamation));
-    }
-    return boxes;
-}
-
 std::discrete_distribution<std::size_t> ActionDistribution() {
     std::vector<double> weights;
     for (const WeightedAction& a : kActions) weights.push_back(a.weight);
@@ -259,9 +249,9 @@ private:
                 .arg(t1_->text(), ui::ToQString(form_.state().Display));
         if (StateText(form_.state()) != StateText(model_))
             return QStringLiteral("the state is %1, expected %2").arg(StateText(form_.state()), StateText(model_));
-        if (shown_ != BoxSummaries(expected_.shown))
+        if (shown_ != Summaries(expected_.shown))
             return QStringLiteral("the boxes shown were [%1], expected [%2]")
-                .arg(shown_.join(u','), BoxSummaries(expected_.shown).join(u','));
+                .arg(shown_.join(u','), Summaries(expected_.shown).join(u','));
         if (timer1_->isActive() != bannerRunning_) return QStringLiteral("Timer1 runs: %1").arg(timer1_->isActive());
         if (textChanged_ && t1_->palette().color(QPalette::Text) != colour_)
             return QStringLiteral("the new text is in %1, the chosen colour is %2")

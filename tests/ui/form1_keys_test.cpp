@@ -1,6 +1,6 @@
-// Whole calculations clicked on the window's keys: the display after every key,
-// the message boxes the keys open (answered here, their text, title and icon
-// checked), keys that fail and beep, and the disabled "CE".
+// The window's keys beyond what the key traces check (trace_window_test clicks
+// those): a failing key that beeps and changes nothing, a display left as it was
+// that keeps its selection, message boxes modal to the window, and the disabled "CE".
 
 #include <QAction>
 #include <QLineEdit>
@@ -12,12 +12,6 @@
 
 using namespace windowtest;
 
-namespace {
-
-const QString kDivMessage = QStringLiteral("Error!Number/0 Invalid!");
-
-}  // namespace
-
 class Form1KeysTest : public QObject {
     Q_OBJECT
 
@@ -25,8 +19,6 @@ private slots:
     void init() { form_ = StartForm1(); }
     void cleanup() { form_.reset(); }
 
-    void calculations_data();
-    void calculations();
     void failingKeyKeepsTheState_data();
     void failingKeyKeepsTheState();
     void unchangedDisplayKeepsItsSelection_data();
@@ -38,61 +30,6 @@ private slots:
 private:
     std::unique_ptr<ui::Form1> form_;
 };
-
-void Form1KeysTest::calculations_data() {
-    QTest::addColumn<bool>("scientific");
-    QTest::addColumn<QStringList>("keys");
-    QTest::addColumn<QStringList>("displays");  // after each key
-    QTest::addColumn<QStringList>("messages");  // title|text|icon, in order
-    QTest::addColumn<int>("beeps");             // one for each key whose step failed
-
-    const QString mediaError = QStringLiteral("Media Error|") + kDivMessage + QStringLiteral("|warning");
-    const QString error = QStringLiteral("Error|") + kDivMessage + QStringLiteral("|warning");
-    const auto split = [](const char* text) { return QString::fromLatin1(text).split(u' '); };
-    // "" stands for an empty display.
-    const auto displays = [](const char* text) {
-        QStringList list = QString::fromLatin1(text).split(u' ');
-        for (QString& d : list)
-            if (d == QLatin1StringView("\"\"")) d.clear();
-        return list;
-    };
-
-    QTest::newRow("2 + 3 =") << false << split("2 + 3 =") << displays("2 2 3 5") << QStringList() << 0;
-    QTest::newRow("1 2 * 3 4") << false << split("1 2 * 3 4") << displays("1 12 12 3 34") << QStringList() << 0;
-    QTest::newRow("1 . 2 .") << false << split("1 . 2 .") << displays("1 1. 1.2 1.2") << QStringList() << 0;
-    QTest::newRow("9 _ 4 * 3 =") << false << split("9 _ 4 * 3 =") << displays("9 9 4 5 3 15") << QStringList() << 0;
-    QTest::newRow("8 / 0 *") << false << split("8 / 0 *") << displays("8 8 0 0") << QStringList{mediaError} << 0;
-    QTest::newRow("8 / 0 ^") << false << split("8 / 0 ^") << displays("8 8 0 1") << QStringList{error} << 0;
-    QTest::newRow("7 / 0 =") << false << split("7 / 0 =") << displays("7 7 0 \"\"")
-                             << QStringList{QStringLiteral("Error|Div to Zero|warning")} << 0;
-    QTest::newRow("0 /") << false << split("0 /") << displays("0 0") << QStringList{error} << 0;
-    QTest::newRow("5 +/- Back Space +/-")
-        << false << QStringList{"5", "+/-", "Back Space", "+/-"} << displays("5 -5 - -") << QStringList() << 1;
-    QTest::newRow("255 Hex Hex") << true << split("2 5 5 Hex Hex") << displays("2 25 255 FF 0") << QStringList() << 0;
-    QTest::newRow("2 + 0 Cos =") << true << split("2 + 0 Cos =") << displays("2 2 0 1 3") << QStringList() << 0;
-    QTest::newRow("10 Oct Oct") << true << split("1 0 Oct Oct") << displays("1 10 12 14") << QStringList() << 0;
-}
-
-void Form1KeysTest::calculations() {
-    QFETCH(bool, scientific);
-    QFETCH(QStringList, keys);
-    QFETCH(QStringList, displays);
-    QFETCH(QStringList, messages);
-    QFETCH(int, beeps);
-    QCOMPARE(keys.size(), displays.size());
-
-    if (scientific) Choose(*form_, "Sci");
-    MessageBoxAnswerer answerer(*form_);
-    QSignalSpy beeped(form_.get(), &ui::Form1::beeped);
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        ClickKeys(*form_, {keys[i]});
-        QCOMPARE(DisplayText(*form_), displays[i]);
-        QCOMPARE(QString::fromStdU16String(form_->state().Display), displays[i]);
-    }
-    QCOMPARE(answerer.summaries(), messages);
-    QCOMPARE(beeped.count(), beeps);  // a division-by-zero message is no failure
-    QCOMPARE(answerer.unexpected(), QStringList());
-}
 
 void Form1KeysTest::failingKeyKeepsTheState_data() {
     QTest::addColumn<QStringList>("before");

@@ -105,6 +105,16 @@ QStringList MessageBoxAnswerer::summaries() const {
     return lines;
 }
 
+QStringList Summaries(const std::vector<calc::ShownMessage>& messages) {
+    QStringList lines;
+    for (const calc::ShownMessage& m : messages) {
+        const bool warning = m.style == calc::MessageStyle::Exclamation;
+        lines.append(ui::ToQString(m.title) + u'|' + ui::ToQString(m.text) +
+                     (warning ? QStringLiteral("|warning") : QStringLiteral("|none")));
+    }
+    return lines;
+}
+
 ColorDialogAnswerer::ColorDialogAnswerer(const ui::Form1& form, std::optional<QColor> choice)
     : answerer_([this, &form, choice](QWidget& dialog) {
           auto* chooser = qobject_cast<QColorDialog*>(&dialog);

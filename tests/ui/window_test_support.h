@@ -13,8 +13,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/calc_state.h"
+#include "support/recording_messages.h"
 #include "ui/qt/form1.h"
 
 class QAction;
@@ -73,6 +75,10 @@ private:
     QStringList unexpected_;
     ModalAnswerer answerer_;
 };
+
+// The boxes the engine asked for, written as MessageBoxAnswerer::summaries() writes
+// the boxes shown.
+QStringList Summaries(const std::vector<calc::ShownMessage>& messages);
 
 // Answers each colour dialog: confirms `choice`, or cancels when there is none.
 class ColorDialogAnswerer {
