@@ -173,6 +173,9 @@ TEST(DoubleToText, WritesTheNumberTextForm) {
         // Rounded up it would lie beyond the largest double and not read back.
         {kMaxDouble, u"1.79769313486231E+308"},
         {-kMaxDouble, u"-1.79769313486231E+308"},
+        // Short digits in the largest decade: the check above must not read before the text.
+        {1e308, u"1E+308"},
+        {-1.5e308, u"-1.5E+308"},
         // Exact ties at the fifteenth digit go to the even digit.
         {999999999999998.5, u"999999999999998"},
         {999999999999999.5, u"1E+15"},
