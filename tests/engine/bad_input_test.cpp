@@ -1,7 +1,7 @@
-// Displays that keys must survive: a hundred thousand typed digits, a number beyond
-// the double range, the banner. Every key runs on each, from the initial state and
-// with each operator pending; sanitizer builds turn any undefined behaviour into a
-// failure here.
+// Displays that keys must survive: a number beyond the double range, the banner.
+// Every key runs on each, from the initial state and with each operator pending;
+// sanitizer builds turn any undefined behaviour into a failure here. The long
+// typed numbers have their own table in tests/longdisplay.
 
 #include <gtest/gtest.h>
 
@@ -25,16 +25,6 @@ std::set<Key> EveryKeyThatCanFail() {
         if (!NeverFails(info.key)) keys.insert(info.key);
     }
     return keys;
-}
-
-// The display after typing the digit keys 1 to 9 and 0 in turn, count keys in all,
-// after an optional point.
-std::u16string Typed(bool point, int count) {
-    CalcState state;
-    RecordingMessages messages;
-    if (point) press(state, Key::Point, messages);
-    for (int i = 1; i <= count; ++i) press(state, kDigitKeys[i % 10], messages);
-    return state.Display;
 }
 
 struct BadDisplay {
@@ -88,12 +78,10 @@ TEST_P(BadInput, EveryKeyWithEachOperatorPending) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Displays, BadInput,
-    testing::Values(BadDisplay{"100,000 typed digits", Typed(false, 100'000), EveryKeyThatCanFail()},
-                    BadDisplay{"400 nines", std::u16string(400, u'9'), EveryKeyThatCanFail()},
-                    BadDisplay{"a point and 100,000 typed digits", Typed(true, 100'000), {}},
-                    BadDisplay{"the banner", std::u16string(kBanner), {Key::Sign, Key::Sqr, Key::Log}}));
+INSTANTIATE_TEST_SUITE_P(Displays, BadInput,
+                         testing::Values(BadDisplay{"400 nines", std::u16string(400, u'9'), EveryKeyThatCanFail()},
+                                         BadDisplay{
+                                             "the banner", std::u16string(kBanner), {Key::Sign, Key::Sqr, Key::Log}}));
 
 }  // namespace
 }  // namespace calc
