@@ -48,7 +48,8 @@ char* WriteMessages(char* p, const std::vector<calc::ShownMessage>& messages) {
 
 void TraceWriter::CurrencyJson::Update(calc::Currency value) {
     value_ = value;
-    const std::u16string text = calc::CurrencyToText(value);
+    const calc::NumberText number = calc::CurrencyToText(value);
+    const std::u16string_view text = number;
     if (text.size() > kLongestText) throw std::length_error("calc-replay: a Currency text longer than any");
     char* out = json_.bytes.data();
     *out++ = '"';
