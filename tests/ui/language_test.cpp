@@ -4,10 +4,13 @@
 // letter (U+06CC for yeh, U+0643 for keheh) cannot slip through.
 
 #include <QAction>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRawFont>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "tests/ui/window_test_support.h"
@@ -104,6 +107,8 @@ private slots:
     void firstSwitchShowsPersian();
     void secondSwitchShowsEnglish();
     void switchLeavesTheRestAlone();
+    void switchMovesNothing_data();
+    void switchMovesNothing();
     void celKeepsTheLanguage();
     void switchInTheMiddleOfACalculation();
     void persianTextsHaveGlyphs();
@@ -165,6 +170,34 @@ void LanguageTest::switchLeavesTheRestAlone() {
     QCOMPARE(answerer.summaries(), QStringList{aboutBefore});
     switchLanguage();
     QCOMPARE(Untouched(*form_), before);
+}
+
+void LanguageTest::switchMovesNothing_data() {
+    QTest::addColumn<QString>("menuFont");  // "" for the desktop's
+    QTest::newRow("desktop font") << QString();
+    // Faces whose Persian texts, in the face itself or in a fallback, are taller
+    // or shorter than their Latin ones.
+    QTest::newRow("Serif") << QStringLiteral("Serif");
+    QTest::newRow("Titr") << QStringLiteral("Titr");
+}
+
+// The menu bar, and so the window and its controls, keep their heights.
+void LanguageTest::switchMovesNothing() {
+    QFETCH(QString, menuFont);
+    const auto desktopFont = qScopeGuard([] { QApplication::setFont(QFont(), "QMenuBar"); });
+    if (!menuFont.isEmpty()) {
+        QApplication::setFont(QFont(menuFont), "QMenuBar");
+        form_ = StartForm1();
+    }
+    const auto geometries = [this] {
+        return QList<QRect>{form_->geometry(), form_->menuBar()->geometry(), form_->centralWidget()->geometry()};
+    };
+    const QList<QRect> english = geometries();
+    for (int i = 0; i < 2; ++i) {
+        switchLanguage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(geometries(), english);
+    }
 }
 
 void LanguageTest::celKeepsTheLanguage() {

@@ -154,6 +154,10 @@ void Form1::createMenus() {
                 OpensModalBox(entry.command) ? Qt::QueuedConnection : Qt::DirectConnection);
         menuEntries_[row] = action;
     }
+    // The bar keeps the height of its captions as created: texts of another
+    // script come in other faces of other heights, and the window and every
+    // control would move with the language.
+    menuBar()->setFixedHeight(menuBar()->sizeHint().height());
 }
 
 void Form1::load() {
