@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 #include <memory>
 
@@ -25,6 +26,7 @@ private slots:
     void cleanup() { form_.reset(); }
 
     void clientAreaKeepsItsSize();
+    void windowMovesToFitTheScreen();
     void standardViewHidesTheFunctionKeys();
     void scientificViewShowsEveryKey();
     void titleBarIconIsDrawnForTheScale();
@@ -46,6 +48,18 @@ void HighDpiTest::clientAreaKeepsItsSize() {
              QSize(ui::ToPixels(ui::kOuterWidthAfterStartUp - ui::kFrameAllowance), ui::ToPixels(ui::kClientHeight)));
     for (const ui::KeyControl& control : ui::kKeyControls)
         QCOMPARE(key(control.name)->geometry(), ui::ToPixels(control.rect));
+}
+
+// The offscreen screen is 400 device-independent pixels wide at this scale: the
+// window, whose client area would start at (273, 193), moves left just enough to
+// fit, and no further up than it must.
+void HighDpiTest::windowMovesToFitTheScreen() {
+    const QRect screenArea = form_->screen()->availableGeometry();
+    QCOMPARE(screenArea.width(), 400);
+    QVERIFY(screenArea.contains(form_->geometry()));
+    QCOMPARE(form_->geometry().right(), screenArea.right());
+    const QPoint clientCorner = form_->centralWidget()->mapToGlobal(QPoint(0, 0));
+    QCOMPARE(clientCorner.y(), std::min(193, screenArea.bottom() + 1 - client()->height()));
 }
 
 void HighDpiTest::standardViewHidesTheFunctionKeys() {

@@ -262,7 +262,8 @@ void Form1LayoutTest::window() {
     QCOMPARE(form_->centralWidget()->size(), QSize(217, 206));
     QCOMPARE(form_->centralWidget()->y(), form_->menuBar()->height());
     QCOMPARE(form_->minimumSize(), form_->maximumSize());
-    QCOMPARE(form_->pos(), QPoint(273, 193));  // (4095, 2895) twips
+    // The client area's corner, below the menu bar, at (4095, 2895) twips.
+    QCOMPARE(form_->centralWidget()->mapToGlobal(QPoint(0, 0)), QPoint(273, 193));
 
     const Qt::WindowFlags flags = form_->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));

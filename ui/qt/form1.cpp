@@ -7,7 +7,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -81,8 +81,6 @@ void Form1::createControls() {
     keyFont.setPointSizeF(kKeyPointSize);
     client_->setFont(keyFont);
     client_->setFixedSize(ToPixels(kClientWidthWhenCreated), ToPixels(kClientHeight));
-    // Qt places a window by its outer corner; the frame is only known once shown.
-    move(ToPixels(kClientLeftWhenCreated), ToPixels(kClientTopWhenCreated));
     // The window is exactly its client area and the menu bar: the user cannot resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -168,6 +166,22 @@ void Form1::load() {
     menuEntry("Fontitem")->setEnabled(false);
     calc::InitialValues(state_);
     showDisplay();
+    placeOnScreen();
+}
+
+void Form1::placeOnScreen() {
+    // The window's own corner, frame excluded, lies the menu bar above the client
+    // area's. Placed by that corner, the window keeps it where the window system
+    // honours a position (X11); Wayland places every window itself.
+    QRect window(QPoint(ToPixels(kClientLeftWhenCreated), ToPixels(kClientTopWhenCreated)) - client_->pos(), size());
+    // On a small screen, or at a large scale, it moves just enough to fit. The
+    // frame is the window system's and unknown before the window is shown.
+    const QRect screenArea = screen()->availableGeometry();
+    window.moveRight(std::min(window.right(), screenArea.right()));
+    window.moveBottom(std::min(window.bottom(), screenArea.bottom()));
+    window.moveLeft(std::max(window.left(), screenArea.left()));
+    window.moveTop(std::max(window.top(), screenArea.top()));
+    setGeometry(window);
 }
 
 void Form1::pressKey(calc::Key key) {

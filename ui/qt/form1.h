@@ -41,6 +41,7 @@ private:
     void createControls();
     void createMenus();
     void load();
+    void placeOnScreen();
 
     void pressKey(calc::Key key);
     void beep();
