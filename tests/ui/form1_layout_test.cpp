@@ -7,10 +7,12 @@
 #include <QAction>
 #include <QFontInfo>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 
@@ -106,6 +108,7 @@ private slots:
     void window();
     void stateAfterStartUp();
     void display();
+    void displayShowsItsCaretWhileFocused();
 
 private:
     std::unique_ptr<ui::Form1> form_;
@@ -309,6 +312,30 @@ void Form1LayoutTest::display() {
     QTest::keyClick(t1, Qt::Key_Tab);
     QVERIFY(!t1->hasFocus());
     QCOMPARE(t1->selectedText(), QStringLiteral("12"));
+}
+
+// The caret is the only thing of the text colour in an empty display: shown while
+// the display has the focus, gone when a key takes it, and typing still enters nothing.
+void Form1LayoutTest::displayShowsItsCaretWhileFocused() {
+    QGuiApplication::styleHints()->setCursorFlashTime(0);  // a caret that does not blink
+    auto* t1 = form_->findChild<QLineEdit*>(QStringLiteral("T1"));
+    const auto caretPixels = [t1] {
+        const QImage shown = t1->grab().toImage();
+        const QRgb text = t1->palette().color(QPalette::Text).rgb();
+        int count = 0;
+        for (int y = 3; y < shown.height() - 3; ++y)
+            for (int x = 3; x < shown.width() - 3; ++x) count += shown.pixel(x, y) == text;
+        return count;
+    };
+    QVERIFY(t1->hasFocus());
+    QCOMPARE(DisplayText(*form_), QString());
+    QCOMPARE_GE(caretPixels(), 10);  // a line across the text's height
+    form_->findChild<QPushButton*>(QStringLiteral("Command3"))->setFocus();
+    QCOMPARE(caretPixels(), 0);
+    t1->setFocus();
+    QTest::keyClicks(t1, QStringLiteral("12"));
+    QCOMPARE(DisplayText(*form_), QString());
+    QCOMPARE_GE(caretPixels(), 10);
 }
 
 QTEST_MAIN(Form1LayoutTest)

@@ -1,7 +1,11 @@
 #include "ui/qt/display_box.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleHints>
 #include <limits>
 
 namespace ui {
@@ -19,6 +23,17 @@ DisplayBox::DisplayBox(QWidget* parent) : QLineEdit(parent) {
     for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
     setPalette(colours);
+
+    connect(&caretBlink_, &QTimer::timeout, this, [this] {
+        caretOn_ = !caretOn_;
+        update(caretRect());
+    });
+    // A caret that moves shows at once in its new place.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
+        if (!hasFocus()) return;
+        showCaret();
+        update();
+    });
 }
 
 bool DisplayBox::event(QEvent* event) {
@@ -39,6 +54,11 @@ void DisplayBox::keyPressEvent(QKeyEvent* event) {
     for (const QChar character : event->text()) emit characterTyped(character);
 }
 
+void DisplayBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    showCaret();
+}
+
 void DisplayBox::focusOutEvent(QFocusEvent* event) {
     // A line edit drops its selection when another control takes the focus; the
     // display keeps it.
@@ -46,6 +66,35 @@ void DisplayBox::focusOutEvent(QFocusEvent* event) {
     const auto length = static_cast<int>(selectedText().size());
     QLineEdit::focusOutEvent(event);
     if (start >= 0) setSelection(start, length);
+    caretBlink_.stop();
+    caretOn_ = false;
+    update(caretRect());
+}
+
+void DisplayBox::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (!caretOn_) return;
+    QPainter painter(this);
+    painter.fillRect(caretRect(), palette().color(QPalette::Text));
+}
+
+void DisplayBox::showCaret() {
+    caretOn_ = true;
+    update(caretRect());
+    // A flash time of 0 or less asks for a caret that does not blink.
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    if (flashTime > 0)
+        caretBlink_.start(flashTime / 2);
+    else
+        caretBlink_.stop();
+}
+
+// A line as wide as the style's text caret in the middle of the area the line
+// edit gives its cursor.
+QRect DisplayBox::caretRect() const {
+    const QRect area = cursorRect();
+    const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+    return QRect(area.center().x(), area.top(), width, area.height());
 }
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QList>
+#include <QTimer>
 
 namespace ui {
 
@@ -25,10 +26,19 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    // A read-only line edit draws no caret, so the box draws its own while it has
+    // the focus, blinking at the desktop's rate.
+    void showCaret();
+    QRect caretRect() const;
+
     QList<QKeySequence> windowShortcuts_;
+    QTimer caretBlink_;
+    bool caretOn_ = false;
 };
 
 }  // namespace ui
