@@ -4,6 +4,7 @@
 #   prefix     makes a fresh prefix (one wineboot for all the steps)
 #   zip        the zip holds exactly its files, and its programs run from the unpacked folder
 #   install    a silent per-user install: the files, the shortcut, the uninstall entry, and nothing else
+#              (the version in the file names is also that of the program's and the installer's resources)
 #   window     the installed program starts and shows its window
 #   upgrade    a second install over the first stays in place and leaves one uninstall entry
 #   uninstall  the uninstall entry's silent uninstall removes the files, the shortcut and the entry
@@ -84,6 +85,12 @@ shows_its_window() {
   [[ $report == *$'class: Form1\n'*$'exit: 0' ]] || fail "no window of the calculator's, or it did not end"
 }
 
+# The version resource of FILE gives the project's version.
+has_the_version() {
+  diff -u <(printf '%s\n' "file version: $version.0" "product version: $version") <(win "$probe" version "$1") ||
+    fail "$1 has another version"
+}
+
 # The installed folder holds the uninstaller and exactly the files the installer was made of.
 check_installed() {
   local dir=$1
@@ -114,11 +121,13 @@ zip)
   grep -q "Qorvandel Calculator $version for Windows"$'\r' "$work/zip/README.txt" || fail "README.txt names no version or has no CRLF"
   result=$(printf '%s\n' 2 + 3 = | win "$work/zip/calc-replay.exe" | tail -n 1)
   [[ $result == '{"key": "=", "display": "5",'* ]] || fail "calc-replay.exe from the zip gave: $result"
+  has_the_version "$work/zip/qorvandel-calc.exe"
   shows_its_window "$(win winepath -w "$work/zip/qorvandel-calc.exe")"
   ;;
 install)
   drive_contents >"$work/drive-before"
   registry_contents >"$work/registry-before"
+  has_the_version "$packages/$name-setup.exe"
   # Wine runs programs as an administrator, for whom the installer picks all users; the per-user
   # install is the one asked for here.
   win "$packages/$name-setup.exe" /S /CurrentUser

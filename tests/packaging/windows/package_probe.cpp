@@ -1,12 +1,14 @@
 // What the Windows package tests ask of Windows itself, under Wine:
 //   package_probe shortcut FILE.lnk  prints the shortcut's target and icon, read through the shell's IShellLink;
 //   package_probe window PROGRAM     starts the program, waits for its first visible top-level window, prints
-//                                    its class and title, closes it and prints the program's exit status.
+//                                    its class and title, closes it and prints the program's exit status;
+//   package_probe version FILE       prints the file's version resource: its file and product versions.
 // Exit status 0 when the answer was found, 1 when not, 2 for a wrong command line.
 #include <shobjidl.h>
 #include <windows.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -67,6 +69,33 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
+int PrintVersion(const wchar_t* file) {
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(file, &ignored);
+    if (size == 0) return 1;
+    std::wstring data(size, L'\0');
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    struct Translation {
+        WORD language;
+        WORD codePage;
+    }* translation = nullptr;
+    UINT length = 0;
+    if (!GetFileVersionInfoW(file, 0, size, data.data()) ||
+        !VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) ||
+        !VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length))
+        return 1;
+    PrintLine(L"file version", std::to_wstring(HIWORD(fixed->dwFileVersionMS)) + L"." +
+                                   std::to_wstring(LOWORD(fixed->dwFileVersionMS)) + L"." +
+                                   std::to_wstring(HIWORD(fixed->dwFileVersionLS)) + L"." +
+                                   std::to_wstring(LOWORD(fixed->dwFileVersionLS)));
+    wchar_t key[64];
+    swprintf(key, 64, L"\\StringFileInfo\\%04x%04x\\ProductVersion", translation->language, translation->codePage);
+    wchar_t* productVersion = nullptr;
+    if (!VerQueryValueW(data.data(), key, reinterpret_cast<void**>(&productVersion), &length)) return 1;
+    PrintLine(L"product version", productVersion);
+    return 0;
+}
+
 int ShowWindowOf(const wchar_t* program) {
     std::wstring commandLine = L"\"" + std::wstring(program) + L"\"";
     STARTUPINFOW startup{};
@@ -110,6 +139,7 @@ int ShowWindowOf(const wchar_t* program) {
 int wmain(int argc, wchar_t** argv) {
     if (argc == 3 && std::wstring(argv[1]) == L"shortcut") return PrintShortcut(argv[2]);
     if (argc == 3 && std::wstring(argv[1]) == L"window") return ShowWindowOf(argv[2]);
-    std::fputs("usage: package_probe shortcut FILE.lnk | package_probe window PROGRAM\n", stderr);
+    if (argc == 3 && std::wstring(argv[1]) == L"version") return PrintVersion(argv[2]);
+    std::fputs("usage: package_probe shortcut FILE.lnk | window PROGRAM | version FILE\n", stderr);
     return 2;
 }
