@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ui/brand.h"
 #include "ui/qt/form1.h"
+#include "ui/qt/qt_text.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -28,7 +30,7 @@ namespace {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // Ties the window to its menu entry, so that a Wayland desktop shows the entry's name and icon for it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.qorvandel.calc"));
+    QGuiApplication::setDesktopFileName(ui::ToQString(ui::kAppId));
     ui::Form1 window;
     window.show();
     EndNow(application.exec());

@@ -3,7 +3,8 @@
 # the build only installs them, so it needs no SVG renderer (rsvg-convert comes from Debian's librsvg2-bin).
 set -eu
 cd "$(dirname "$0")"
-name=org.example.qorvandel.calc
+# The files are named icon; the install rules name them by the application id.
+name=icon
 for size in 16 32 48 64 128 256; do
   # The 16 pixel icon has its own pixel-aligned drawing; the others scale the main one.
   source=hicolor/scalable/apps/$name.svg

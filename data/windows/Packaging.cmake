@@ -3,7 +3,7 @@
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-win64)
 # The installer's title, its folder and the shortcut take the program's name from its desktop entry.
-file(STRINGS ${PROJECT_SOURCE_DIR}/data/${CALC_APP_ID}.desktop CPACK_PACKAGE_INSTALL_DIRECTORY REGEX "^Name=")
+file(STRINGS ${PROJECT_SOURCE_DIR}/data/desktop-entry.desktop.in CPACK_PACKAGE_INSTALL_DIRECTORY REGEX "^Name=")
 string(REPLACE "Name=" "" CPACK_PACKAGE_INSTALL_DIRECTORY "${CPACK_PACKAGE_INSTALL_DIRECTORY}")
 # The uninstall entry's key stays the same from one version to the next, so an upgrade keeps one entry.
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${CALC_APP_ID})

@@ -82,8 +82,8 @@ void HighDpiTest::titleBarIconIsDrawnForTheScale() {
     const QIcon icon = form_->windowIcon();
     const QPixmap titleBarIcon = icon.pixmap(QSize(16, 16), form_->devicePixelRatio());
     QCOMPARE(titleBarIcon.deviceIndependentSize(), QSizeF(16, 16));
-    QImage drawnAt32 = QImage(QStringLiteral(":/icons/hicolor/32x32/apps/org.example.qorvandel.calc.png"))
-                           .convertToFormat(QImage::Format_ARGB32);
+    QImage drawnAt32 =
+        QImage(QStringLiteral(":/icons/hicolor/32x32/apps/icon.png")).convertToFormat(QImage::Format_ARGB32);
     drawnAt32.setDevicePixelRatio(2);
     QCOMPARE(titleBarIcon.toImage().convertToFormat(QImage::Format_ARGB32), drawnAt32);
 }

@@ -30,7 +30,7 @@ void WindowIconTest::offersEachDrawnSize() {
         const int pixels = folder.section(QLatin1Char('x'), 0, 0).toInt();
         const QSize size(pixels, pixels);
         QVERIFY2(icon.availableSizes().contains(size), qPrintable(folder));
-        const QImage file(drawn.filePath(folder + QStringLiteral("/apps/org.example.qorvandel.calc.png")));
+        const QImage file(drawn.filePath(folder + QStringLiteral("/apps/icon.png")));
         // The pixmap keeps its colours premultiplied by their alpha, so the file's are compared that way.
         const QImage shown = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QVERIFY2(shown == file.convertToFormat(QImage::Format_ARGB32_Premultiplied), qPrintable(folder));

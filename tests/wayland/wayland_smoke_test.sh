@@ -7,7 +7,7 @@
 set -euo pipefail
 
 program=$1 probe=$(realpath "$2") cycles=${3:-3}
-app_id=org.example.qorvandel.calc
+app_id=${CALC_APP_ID:?the build gives the application id}
 # The standard view right after start-up; the height holds the menu bar too, whose height the desktop's
 # font decides, and at least the client area's 206 pixels.
 width=217 client_height=206

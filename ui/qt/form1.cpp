@@ -39,8 +39,7 @@ QIcon ProgramIcon() {
     QIcon icon;
     // With its size given, each file is read only when the window system asks for it.
     for (const int size : kIconSizes)
-        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/org.example.qorvandel.calc.png").arg(size),
-                     QSize(size, size));
+        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/icon.png").arg(size), QSize(size, size));
     return icon;
 }
 
