@@ -8,6 +8,7 @@
 #   window     the installed program starts and shows its window
 #   upgrade    a second install over the first stays in place and leaves one uninstall entry
 #   uninstall  the uninstall entry's silent uninstall removes the files, the shortcut and the entry
+#   all_users  the same for an administrator's install, for all users, and its uninstall
 # Usage: check-windows-packages.sh STEP BUILD_DIR WORK_DIR PACKAGE_PROBE VERSION
 set -euo pipefail
 step=$1 build=$2 work=$3 probe=$4 version=$5
@@ -91,6 +92,28 @@ has_the_version() {
     fail "$1 has another version"
 }
 
+# Snapshots of the prefix's drive and registry before an install, for the checks that it changed nothing else.
+remember_the_prefix() {
+  drive_contents >"$work/drive-before"
+  registry_contents >"$work/registry-before"
+}
+# After an uninstall: no file in FOLDER, nothing else left on the drive or in the registry.
+prefix_as_before() {
+  [[ ! -e $1 ]] || fail "the folder is still there"
+  [[ -z $(added_since_install "$1")$(removed_since_install) ]] || fail "the drive is not as before the install"
+  diff -u "$work/registry-before" <(registry_contents) || fail "the registry is not as before the install"
+}
+# Uninstalls as Apps & features does, with the command line of the uninstall entry under ROOT.
+uninstall_through_entry() {
+  local command arguments
+  command=$(entry_value "$1" QuietUninstallString)
+  [[ $command =~ ^\"([^\"]+)\"\ (.*)$ ]] || fail "no quiet uninstall command: '$command'"
+  read -ra arguments <<<"${BASH_REMATCH[2]}"
+  win "${BASH_REMATCH[1]}" "${arguments[@]}"
+  settle
+  [[ -z $(entry_value "$1" DisplayName) ]] || fail "the uninstall entry is still there"
+}
+
 # The installed folder holds the uninstaller and exactly the files the installer was made of.
 check_installed() {
   local dir=$1
@@ -125,8 +148,7 @@ zip)
   shows_its_window "$(win winepath -w "$work/zip/qorvandel-calc.exe")"
   ;;
 install)
-  drive_contents >"$work/drive-before"
-  registry_contents >"$work/registry-before"
+  remember_the_prefix
   has_the_version "$packages/$name-setup.exe"
   # Wine runs programs as an administrator, for whom the installer picks all users; the per-user
   # install is the one asked for here.
@@ -184,18 +206,25 @@ upgrade)
   [[ $(entry_value HKCU DisplayVersion) == "$version" ]] || fail "the entry's version is not $version"
   ;;
 uninstall)
-  # As Apps & features does: the entry's own command line.
-  command=$(entry_value HKCU QuietUninstallString)
-  [[ $command =~ ^\"([^\"]+)\"\ (.*)$ ]] || fail "no quiet uninstall command: '$command'"
-  read -ra arguments <<<"${BASH_REMATCH[2]}"
-  win "${BASH_REMATCH[1]}" "${arguments[@]}"
-  settle
-  [[ ! -e $(unix_path "$(local_programs)\\$app") ]] || fail "the folder is still there"
+  uninstall_through_entry HKCU
   [[ ! -e $(unix_path "$(start_menu)\\$app.lnk") ]] || fail "the shortcut is still there"
-  [[ -z $(entry_value HKCU DisplayName) ]] || fail "the uninstall entry is still there"
-  dir=$(unix_path "$(local_programs)\\$app")
-  [[ -z $(added_since_install "$dir")$(removed_since_install) ]] || fail "the drive is not as before the install"
-  diff -u "$work/registry-before" <(registry_contents) || fail "the registry is not as before the install"
+  prefix_as_before "$(unix_path "$(local_programs)\\$app")"
+  ;;
+all_users)
+  # Wine's user is an administrator, as one who chose "Run as administrator": a plain install is for all users.
+  remember_the_prefix
+  win "$packages/$name-setup.exe" /S
+  settle
+  dir_win="$(win cmd /c echo %ProgramFiles%)\\$app"
+  dir=$(unix_path "$dir_win")
+  check_installed "$dir"
+  shortcut=$(unix_path "$(win cmd /c echo %ProgramData%)\\Microsoft\\Windows\\Start Menu\\Programs\\$app.lnk")
+  [[ -f $shortcut ]] || fail "no shortcut in the Start menu of all users"
+  [[ $(entry_value HKLM UninstallString) == "\"$dir_win\\Uninstall.exe\" /AllUsers" ]] || fail "no uninstall entry for all users"
+  [[ -z $(entry_value HKCU DisplayName) ]] || fail "an all-users install wrote a per-user entry"
+  uninstall_through_entry HKLM
+  [[ ! -e $shortcut ]] || fail "the shortcut is still there"
+  prefix_as_before "$dir"
   ;;
 *)
   echo "unknown step $step" >&2
