@@ -36,8 +36,10 @@ private:
     QPushButton* key(std::string_view name) const {
         return form_->findChild<QPushButton*>(QString::fromLatin1(name.data(), qsizetype(name.size())));
     }
-    // The function keys are the ones right of the standard block's frame.
-    static bool IsFunctionKey(const ui::KeyControl& control) { return control.rect.left >= 3360; }
+    // The scientific block holds the function keys.
+    static bool IsFunctionKey(const ui::KeyControl& control) {
+        return control.key && calc::KindOf(*control.key) == calc::KeyKind::Function;
+    }
 
     std::unique_ptr<ui::Form1> form_;
 };

@@ -68,7 +68,8 @@ void LongDisplayWindowTest::showsEveryCharacter() {
 void LongDisplayWindowTest::failingKeysLeaveItShown() {
     // Far beyond the double range: every key that reads the number fails.
     Choose(*form_, "Sci");
-    ClickKeys(*form_, {"+/-", "Sqr", "=", "Sin", "CDec", "+"});
+    for (const calc::KeyInfo& info : calc::kKeys)
+        if (!calc::NeverFails(info.key)) ClickKeys(*form_, {ui::ToQString(info.caption)});
     QCOMPARE(t1()->text().size(), kLength);
     QVERIFY(showsTheEngineDisplay());
     ClickKeys(*form_, {"Back Space"});

@@ -8,12 +8,11 @@
 #include <QTest>
 
 #include "tests/ui/window_test_support.h"
+#include "ui/qt/qt_text.h"
 
 using namespace windowtest;
 
 namespace {
-
-const QStringList kScientificKeys{"Sin", "Cos", "Tan", "Arc", "Log", "Abs", "Int", "Rond", "Exp", "Hex", "Oct", "CDec"};
 
 // Whether a click at the key's centre would land on the key.
 bool Reachable(ui::Form1& form, QPushButton& key) {
@@ -85,7 +84,9 @@ void Form1MenusTest::verifyView(bool scientific, int windowWidth, int displayWid
     QCOMPARE(t1()->geometry(), QRect(8, 8, displayWidth, 25));
     QCOMPARE(MenuItem(*form_, "Sci")->isChecked(), scientific);
     QCOMPARE(MenuItem(*form_, "standard")->isChecked(), !scientific);
-    for (const QString& caption : kScientificKeys) {
+    // The scientific keys are the function keys.
+    for (const calc::KeyInfo& function : calc::kKeysOf<calc::KeyKind::Function>) {
+        const QString caption = ui::ToQString(function.caption);
         QPushButton* key = KeyWithCaption(*form_, caption);
         QVERIFY2(Reachable(*form_, *key) == scientific, qPrintable(caption));
         QVERIFY(key->isEnabled());
