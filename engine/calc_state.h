@@ -22,7 +22,15 @@ struct CalcState {
 
 // The state the window starts in. The window sets Div_message first and the rest
 // after its own start-up work, so the two halves are separate.
-void InitialDivMessage(CalcState& s);
-void InitialValues(CalcState& s);
+inline void InitialDivMessage(CalcState& s) { s.Div_message = kDivMessageEnglish; }
+
+inline void InitialValues(CalcState& s) {
+    s.Second_value = {};
+    s.First_value = {};
+    s.Op_value.clear();
+    s.Op_pending.clear();
+    s.Dot_state = u".";
+    s.Display.clear();
+}
 
 }  // namespace calc

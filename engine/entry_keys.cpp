@@ -6,23 +6,17 @@
 
 namespace calc {
 
-void InitialDivMessage(CalcState& s) { s.Div_message = kDivMessageEnglish; }
+namespace {
 
-void InitialValues(CalcState& s) {
-    s.Second_value = {};
-    s.First_value = {};
-    s.Op_value.clear();
-    s.Op_pending.clear();
-    s.Dot_state = u".";
-    s.Display.clear();
-}
-
+// After an operator or "=", the next digit starts a new number.
 void Op_valueTest(CalcState& s) {
     if (!s.Op_value.empty()) {
         s.Display.clear();
         s.Op_value.clear();
     }
 }
+
+}  // namespace
 
 void DigitKey(CalcState& s, char16_t digit) {
     Op_valueTest(s);

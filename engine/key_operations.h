@@ -9,7 +9,6 @@
 namespace calc {
 
 // Entry keys (entry_keys.cpp)
-void Op_valueTest(CalcState& s);
 void DigitKey(CalcState& s, char16_t digit);  // "1" to "9"
 void ZeroKey(CalcState& s);
 void PointKey(CalcState& s);

@@ -126,7 +126,12 @@ void Marks(CalcState& s, std::u16string_view mark) {
 
 }  // namespace
 
-// --- The keys, each its column of the order of steps -----------------------------
+// --- The keys ----------------------------------------------------------------------
+// Each key lists the steps it runs, from top to bottom; a step whose condition does
+// not hold does nothing. A key completes a waiting operator of another kind with its
+// pending step and applies its own operator with its own step, so the lists differ.
+// The order matters: a step that fails stops the key, and what earlier steps wrote
+// stays.
 
 void AddKey(CalcState& s, Messages& m) {
     PendingPower(s);
