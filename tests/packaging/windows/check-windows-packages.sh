@@ -9,6 +9,7 @@
 #   upgrade    a second install over the first stays in place and leaves one uninstall entry
 #   uninstall  the uninstall entry's silent uninstall removes the files, the shortcut and the entry
 #   all_users  the same for an administrator's install, for all users, and its uninstall
+#   languages  the installer offers English and Persian, and chooses the one of Windows for its pages
 # Usage: check-windows-packages.sh STEP BUILD_DIR WORK_DIR PACKAGE_PROBE VERSION
 set -euo pipefail
 step=$1 build=$2 work=$3 probe=$4 version=$5
@@ -76,14 +77,23 @@ registry_contents() {
     }' "$WINEPREFIX"/*.reg
 }
 
-# Starts the calculator at PATH (a Windows path), on an Xvfb display of this step's own, and checks that
-# its window, Form1, appears and that the program ends when the window is closed.
+# Runs the probe with ARGS under Wine on an Xvfb display of this step's own, with the environment's
+# settings of ENV (NAME=VALUE ..., may be none), and prints what it reports.
+probe_on_display() {
+  xvfb-run -a -s "-screen 0 1024x768x24" bash -c 'env "$@" | tr -d "\r"; wineserver -w' probe "$@"
+}
+# Starts the calculator at PATH (a Windows path) and checks that its window, Form1, appears and that the
+# program ends when the window is closed.
 shows_its_window() {
   local report
-  report=$(xvfb-run -a -s "-screen 0 1024x768x24" bash -c 'wine "$@" | tr -d "\r"; wineserver -w' \
-    show "$probe" window "$1")
+  report=$(probe_on_display wine "$probe" window "$1")
   echo "$report"
   [[ $report == *$'class: Form1\n'*$'exit: 0' ]] || fail "no window of the calculator's, or it did not end"
+}
+# The installer's language dialog and first page for a Windows whose language is that of LOCALE: the
+# languages it offers and the one it chooses, then the page's title, as the probe reports them.
+installer_pages() {
+  probe_on_display LC_ALL="$1" wine "$probe" pages "$packages/$name-setup.exe" | sed 's/ *$//'
 }
 
 # The version resource of FILE gives the project's version.
@@ -225,6 +235,12 @@ all_users)
   uninstall_through_entry HKLM
   [[ ! -e $shortcut ]] || fail "the shortcut is still there"
   prefix_as_before "$dir"
+  ;;
+languages)
+  diff -u <(printf '%s\n' "language, chosen: English" "language: فارسی" "page: $app Setup" "exit: 0") \
+    <(installer_pages en_US.UTF-8) || fail "the installer's English pages"
+  diff -u <(printf '%s\n' "language: English" "language, chosen: فارسی" "page: نصب $app" "exit: 0") \
+    <(installer_pages fa_IR.UTF-8) || fail "the installer's Persian pages"
   ;;
 *)
   echo "unknown step $step" >&2

@@ -2,7 +2,9 @@
 //   package_probe shortcut FILE.lnk  prints the shortcut's target and icon, read through the shell's IShellLink;
 //   package_probe window PROGRAM     starts the program, waits for its first visible top-level window, prints
 //                                    its class and title, closes it and prints the program's exit status;
-//   package_probe version FILE       prints the file's version resource: its file and product versions.
+//   package_probe version FILE       prints the file's version resource: its file and product versions;
+//   package_probe pages SETUP        starts the installer, prints the languages its first dialog offers and
+//                                    the one chosen, answers it and prints the next page's title.
 // Exit status 0 when the answer was found, 1 when not, 2 for a wrong command line.
 #include <shobjidl.h>
 #include <windows.h>
@@ -51,6 +53,7 @@ int PrintShortcut(const wchar_t* file) {
 
 struct WindowSearch {
     DWORD processId;
+    HWND passedOver;
     HWND found;
 };
 
@@ -58,9 +61,44 @@ BOOL CALLBACK FindProcessWindow(HWND window, LPARAM parameter) {
     auto* search = reinterpret_cast<WindowSearch*>(parameter);
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
-    if (owner != search->processId || !IsWindowVisible(window) || GetWindow(window, GW_OWNER) != nullptr) return TRUE;
+    if (owner != search->processId || window == search->passedOver || !IsWindowVisible(window) ||
+        GetWindow(window, GW_OWNER) != nullptr)
+        return TRUE;
     search->found = window;
     return FALSE;
+}
+
+// A bounded wait for a visible top-level window of the process other than PASSED_OVER: the program
+// either shows one soon or the test fails.
+HWND WaitForWindow(const PROCESS_INFORMATION& process, HWND passedOver = nullptr) {
+    WindowSearch search{process.dwProcessId, passedOver, nullptr};
+    WaitForInputIdle(process.hProcess, 30000);
+    for (int attempt = 0; attempt < 300 && search.found == nullptr; ++attempt) {
+        EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
+        if (search.found == nullptr && WaitForSingleObject(process.hProcess, 100) == WAIT_OBJECT_0) break;
+    }
+    if (search.found == nullptr) PrintLine(L"error", L"no window appeared");
+    return search.found;
+}
+
+bool Start(const wchar_t* program, PROCESS_INFORMATION& process) {
+    std::wstring commandLine = L"\"" + std::wstring(program) + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    if (CreateProcessW(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return true;
+    PrintLine(L"error", L"cannot start " + commandLine);
+    return false;
+}
+
+// Waits for the process to end, and prints its exit status.
+void Finish(const PROCESS_INFORMATION& process) {
+    WaitForSingleObject(process.hProcess, 30000);
+    DWORD exitCode = 0;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    PrintLine(L"exit", std::to_wstring(exitCode));
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
 }
 
 std::wstring WindowText(HWND window) {
@@ -97,41 +135,46 @@ int PrintVersion(const wchar_t* file) {
 }
 
 int ShowWindowOf(const wchar_t* program) {
-    std::wstring commandLine = L"\"" + std::wstring(program) + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process)) {
-        PrintLine(L"error", L"cannot start " + commandLine);
-        return 1;
-    }
-    // A bounded wait for the first window: the program either shows one soon or the test fails.
-    WindowSearch search{process.dwProcessId, nullptr};
-    WaitForInputIdle(process.hProcess, 30000);
-    for (int attempt = 0; attempt < 300 && search.found == nullptr; ++attempt) {
-        EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
-        if (search.found == nullptr && WaitForSingleObject(process.hProcess, 100) == WAIT_OBJECT_0) break;
-    }
-    int status = 1;
-    if (search.found != nullptr) {
+    if (!Start(program, process)) return 1;
+    const HWND window = WaitForWindow(process);
+    if (window != nullptr) {
         wchar_t windowClass[256]{};
-        GetClassNameW(search.found, windowClass, 256);
+        GetClassNameW(window, windowClass, 256);
         PrintLine(L"class", windowClass);
-        PrintLine(L"title", WindowText(search.found));
-        PostMessageW(search.found, WM_CLOSE, 0, 0);
-        status = 0;
+        PrintLine(L"title", WindowText(window));
+        PostMessageW(window, WM_CLOSE, 0, 0);
     } else {
-        PrintLine(L"error", L"no window appeared");
         TerminateProcess(process.hProcess, 1);
     }
-    WaitForSingleObject(process.hProcess, 30000);
-    DWORD exitCode = 0;
-    GetExitCodeProcess(process.hProcess, &exitCode);
-    PrintLine(L"exit", std::to_wstring(exitCode));
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return status;
+    Finish(process);
+    return window != nullptr ? 0 : 1;
+}
+
+// The installer's language dialog (the languages it offers and the one chosen), answered with OK, and
+// the title of the page that follows. The installer is then ended, before it has installed anything.
+int ShowInstallerPages(const wchar_t* setup) {
+    PROCESS_INFORMATION process{};
+    if (!Start(setup, process)) return 1;
+    const HWND dialog = WaitForWindow(process);
+    const HWND languages = dialog != nullptr ? FindWindowExW(dialog, nullptr, L"ComboBox", nullptr) : nullptr;
+    HWND page = nullptr;
+    if (languages != nullptr) {
+        const auto count = SendMessageW(languages, CB_GETCOUNT, 0, 0);
+        const auto chosen = SendMessageW(languages, CB_GETCURSEL, 0, 0);
+        for (LRESULT index = 0; index < count; ++index) {
+            wchar_t name[128]{};
+            if (SendMessageW(languages, CB_GETLBTEXTLEN, index, 0) < 128)
+                SendMessageW(languages, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(name));
+            PrintLine(index == chosen ? L"language, chosen" : L"language", name);
+        }
+        PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+        page = WaitForWindow(process, dialog);
+        if (page != nullptr) PrintLine(L"page", WindowText(page));
+    }
+    TerminateProcess(process.hProcess, 0);
+    Finish(process);
+    return page != nullptr ? 0 : 1;
 }
 
 }  // namespace
@@ -140,6 +183,7 @@ int wmain(int argc, wchar_t** argv) {
     if (argc == 3 && std::wstring(argv[1]) == L"shortcut") return PrintShortcut(argv[2]);
     if (argc == 3 && std::wstring(argv[1]) == L"window") return ShowWindowOf(argv[2]);
     if (argc == 3 && std::wstring(argv[1]) == L"version") return PrintVersion(argv[2]);
-    std::fputs("usage: package_probe shortcut FILE.lnk | window PROGRAM | version FILE\n", stderr);
+    if (argc == 3 && std::wstring(argv[1]) == L"pages") return ShowInstallerPages(argv[2]);
+    std::fputs("usage: package_probe shortcut FILE.lnk | window PROGRAM | version FILE | pages SETUP\n", stderr);
     return 2;
 }
