@@ -135,10 +135,10 @@ double ParseNumber(std::u16string_view number) {
     auto [end, error] = std::from_chars(chars, chars + number.size(), value);
     if (error == std::errc::result_out_of_range) {
         DecimalParts parts = SplitNumber(number);
-        if (LeadingDigitPosition(parts) >= 0) fail();  // beyond the largest double
+        if (LeadingDigitPosition(parts) >= 0) Fail();  // beyond the largest double
         return parts.negative ? -0.0 : 0.0;            // too small: rounds to zero
     }
-    if (error != std::errc{} || end != chars + number.size()) fail();
+    if (error != std::errc{} || end != chars + number.size()) Fail();
     return value;
 }
 
@@ -146,7 +146,7 @@ using Wide = unsigned __int128;
 
 // A count of ticks and its sign as Currency; fails outside the range.
 Currency SignedTicks(Wide magnitude, bool negative) {
-    if (magnitude > (negative ? Wide{1} << 63 : Wide{INT64_MAX})) fail();
+    if (magnitude > (negative ? Wide{1} << 63 : Wide{INT64_MAX})) Fail();
     const auto ticks = static_cast<__int128>(magnitude);
     return Currency::fromTicks(static_cast<std::int64_t>(negative ? -ticks : ticks));
 }
@@ -163,12 +163,12 @@ double LeadingNumber(std::u16string_view text) {
 }
 
 double TextToDouble(std::u16string_view text) {
-    if (text.empty() || NumberPrefixLength(text) != text.size()) fail();
+    if (text.empty() || NumberPrefixLength(text) != text.size()) Fail();
     return ParseNumber(text);
 }
 
 Currency TextToCurrency(std::u16string_view text) {
-    if (text.empty() || NumberPrefixLength(text) != text.size()) fail();
+    if (text.empty() || NumberPrefixLength(text) != text.size()) Fail();
     DecimalParts parts = SplitNumber(text);
 
     // The significant digits, and where the point falls relative to the units of
@@ -199,7 +199,7 @@ Currency TextToCurrency(std::u16string_view text) {
 
     // Ticks = digits x 10^shift, rounded to a whole number.
     const std::int64_t whole = count + shift;  // digits before the rounding position
-    if (whole > 19) fail();                    // at least 10^19 ticks
+    if (whole > 19) Fail();                    // at least 10^19 ticks
     Wide ticks = 0;
     for (std::int64_t i = 0; i < whole; ++i) ticks = ticks * 10 + (i < count ? kept[i] : 0);
     if (whole >= 0 && whole < count) {
@@ -217,7 +217,7 @@ Currency TextToCurrency(std::u16string_view text) {
 }
 
 Currency DoubleToCurrency(double value) {
-    if (!std::isfinite(value)) fail();
+    if (!std::isfinite(value)) Fail();
     if (value == 0) return {};
     // |value| = significand x 2^-shift exactly, read from the double's fields.
     const auto bits = std::bit_cast<std::uint64_t>(value);
@@ -225,7 +225,7 @@ Currency DoubleToCurrency(double value) {
     constexpr std::uint64_t kFractionBits = (std::uint64_t{1} << 52) - 1;
     const std::uint64_t significand = (bits & kFractionBits) | (biasedExponent != 0 ? kFractionBits + 1 : 0);
     const int shift = biasedExponent != 0 ? 1075 - biasedExponent : 1074;
-    if (shift <= 0) fail();      // at least 2^52, beyond the Currency range
+    if (shift <= 0) Fail();      // at least 2^52, beyond the Currency range
     if (shift > 120) return {};  // far below half a tick
 
     // ticks = significand x 10,000 / 2^shift, rounded; the divisor is a power of two.
@@ -300,25 +300,25 @@ NumberText CurrencyToText(Currency value) {
 
 double CheckedProduct(double a, double b) {
     const double product = a * b;
-    if (!std::isfinite(product)) fail();  // overflow; the operands are always finite
+    if (!std::isfinite(product)) Fail();  // overflow; the operands are always finite
     return product;
 }
 
 double CheckedQuotient(double dividend, double divisor) {
-    if (divisor == 0) fail();  // division by zero, or 0/0
+    if (divisor == 0) Fail();  // division by zero, or 0/0
     const double quotient = dividend / divisor;
-    if (!std::isfinite(quotient)) fail();  // overflow
+    if (!std::isfinite(quotient)) Fail();  // overflow
     return quotient;
 }
 
 double CheckedPower(double base, double exponent) {
     const double power = math::Pow(base, exponent);
-    if (!std::isfinite(power)) fail();  // NaN for a negative base's fractional power, or too large
+    if (!std::isfinite(power)) Fail();  // NaN for a negative base's fractional power, or too large
     return power;
 }
 
 double CheckedSquareRoot(double value) {
-    if (value < 0) fail();
+    if (value < 0) Fail();
     return math::Sqrt(value);
 }
 

@@ -10,7 +10,7 @@ namespace calc {
 namespace {
 
 Currency FromWide(__int128 ticks) {
-    if (ticks > INT64_MAX || ticks < INT64_MIN) fail();
+    if (ticks > INT64_MAX || ticks < INT64_MIN) Fail();
     return Currency::fromTicks(static_cast<std::int64_t>(ticks));
 }
 

@@ -58,18 +58,18 @@ ShownDigits FifteenDigits(double magnitude) {
 
 }  // namespace
 
-Decimal Decimal::FromDouble(double value) {
+Decimal Decimal::fromDouble(double value) {
     if (value == 0) return {};
     // Far beyond the range (or not a number); below it the shown digits times their
     // power of ten fit Wide.
-    if (!(std::fabs(value) < 1e29)) fail();
+    if (!(std::fabs(value) < 1e29)) Fail();
     const ShownDigits shown = FifteenDigits(std::fabs(value));
 
     Decimal decimal;
     decimal.negative = value < 0;
     if (shown.exponent >= 0) {
         decimal.magnitude = Wide{shown.digits} * PowerOfTen(shown.exponent);
-        if (decimal.magnitude > kMaxMagnitude) fail();
+        if (decimal.magnitude > kMaxMagnitude) Fail();
     } else if (-shown.exponent <= kMaxScale) {
         decimal.magnitude = shown.digits;
         decimal.scale = -shown.exponent;
@@ -84,7 +84,7 @@ Decimal Decimal::FromDouble(double value) {
     return decimal;
 }
 
-std::u16string Decimal::ToText() const {
+std::u16string Decimal::toText() const {
     if (magnitude == 0) return u"0";
     // The magnitude's digits, with leading zeros up to one digit before the point.
     std::array<char16_t, 40> buffer;

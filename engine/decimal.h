@@ -15,10 +15,10 @@ struct Decimal {
 
     // Keeps the 15 significant digits that DoubleToText shows, rounded half to even
     // to 28 fraction digits where they reach further; fails beyond the Decimal range.
-    static Decimal FromDouble(double value);
+    static Decimal fromDouble(double value);
     // Plain digits, never exponent form: "-" for a negative value, "." before the
     // fraction, no trailing zeros, "0" for zero.
-    std::u16string ToText() const;
+    std::u16string toText() const;
 };
 
 }  // namespace calc

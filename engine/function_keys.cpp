@@ -25,13 +25,13 @@ double Tangent(double x) { return math::Tan(x); }
 double ArcTangent(double x) { return math::Atan(x); }
 
 double NaturalLogarithm(double x) {
-    if (x <= 0) fail();
+    if (x <= 0) Fail();
     return math::Log(x);
 }
 
 double Exponential(double x) {
     const double power = math::Exp(x);
-    if (!std::isfinite(power)) fail();
+    if (!std::isfinite(power)) Fail();
     return power;
 }
 
@@ -50,7 +50,7 @@ std::u16string WrittenAsDouble(double x) {
 template <unsigned Base>
 std::u16string WholeNumberDigits(double x) {
     const double whole = Rounded(x);
-    if (!(whole >= -0x1p63 && whole < 0x1p63)) fail();
+    if (!(whole >= -0x1p63 && whole < 0x1p63)) Fail();
     auto rest = static_cast<std::uint64_t>(static_cast<std::int64_t>(whole));
 
     std::array<char16_t, 22> digits;  // 64 bits take at most 22 octal digits
@@ -62,7 +62,7 @@ std::u16string WholeNumberDigits(double x) {
     return std::u16string(digits.begin() + first, digits.end());
 }
 
-std::u16string DecimalText(double x) { return Decimal::FromDouble(x).ToText(); }
+std::u16string DecimalText(double x) { return Decimal::fromDouble(x).toText(); }
 
 struct FunctionRow {
     Key key;

@@ -11,6 +11,6 @@ struct StepFailure : std::exception {
     const char* what() const noexcept override { return "calculator step failed"; }
 };
 
-[[noreturn]] inline void fail() { throw StepFailure{}; }
+[[noreturn]] inline void Fail() { throw StepFailure{}; }
 
 }  // namespace calc
