@@ -29,9 +29,15 @@ for _ in $(seq 200); do
   kill -0 "$pid" 2>/dev/null || { echo "the program ended before its window was mapped"; exit 1; }
   if window=$(viewable_window); then
     info=$(xwininfo -id "$window")
-    echo "$info" | grep -E 'xwininfo:|Width|Height'
+    echo "$info" | grep -E 'xwininfo:|Absolute|Width|Height'
     # The standard view right after start-up.
     grep -q 'Width: 217$' <<<"$info" || { echo "the window is not 217 pixels wide"; exit 1; }
+    # Without a window manager there is no frame, and the window lies where the program put it: the client
+    # area's corner, below the menu bar, at (273, 193); the client area is 206 high, so the window ends at 399.
+    x=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+    y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+    height=$(awk '/Height:/ { print $2 }' <<<"$info")
+    ((x == 273 && y + height == 193 + 206)) || { echo "the client area does not start at (273, 193)"; exit 1; }
     exit 0
   fi
   sleep 0.1
