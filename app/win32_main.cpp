@@ -1,0 +1,26 @@
+// The calculator program on Windows: one window, run until the user closes it.
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "ui/win32/form1.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
+    // Before the window exists. Its result does not matter: without the classes the
+    // keys still work, only the tool tips stay away.
+    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_USEREX_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&classes);
+
+    const HWND form = ui::win32::CreateForm1(instance);
+    if (!form) return 1;
+    ShowWindow(form, show);
+
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (ui::win32::PreTranslateForm1Message(form, message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}

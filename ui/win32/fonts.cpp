@@ -1,0 +1,77 @@
+#include "ui/win32/fonts.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "ui/controls.h"
+
+namespace ui::win32 {
+
+namespace {
+
+// In order of preference. Wine also finds the host's fonts, DejaVu Sans among them.
+constexpr std::array<const wchar_t*, 4> kFaces{L"Microsoft Sans Serif", L"Tahoma", L"Segoe UI", L"DejaVu Sans"};
+
+// "پ" and "ک": letters of Persian that Arabic fonts without Persian lack.
+constexpr wchar_t kPersianSample[] = L"\u067E\u06A9";
+
+int CALLBACK FoundFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+bool DrawsPersian(HDC dc, const wchar_t* face) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = ARABIC_CHARSET;
+    wcsncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
+    bool found = false;
+    EnumFontFamiliesExW(dc, &wanted, FoundFace, reinterpret_cast<LPARAM>(&found), 0);
+    if (!found) return false;
+    const HFONT font = CreateFontIndirectW(&wanted);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    std::array<WORD, std::size(kPersianSample) - 1> glyphs{};
+    const bool all = GetGlyphIndicesW(dc, kPersianSample, static_cast<int>(glyphs.size()), glyphs.data(),
+                                      GGI_MARK_NONEXISTING_GLYPHS) != GDI_ERROR &&
+                     std::ranges::find(glyphs, WORD{0xFFFF}) == glyphs.end();
+    SelectObject(dc, previous);
+    DeleteObject(font);
+    return all;
+}
+
+std::wstring ChooseFace() {
+    const HDC dc = GetDC(nullptr);
+    std::wstring face = kFaces.front();  // drawn by whatever face Windows puts in its place
+    for (const wchar_t* candidate : kFaces) {
+        if (DrawsPersian(dc, candidate)) {
+            face = candidate;
+            break;
+        }
+    }
+    ReleaseDC(nullptr, dc);
+    return face;
+}
+
+// Point sizes in hundredths, so that 8.25 pt stays exact.
+HFONT MakeFont(const std::wstring& face, int hundredthsOfPoint, UINT dpi) {
+    return CreateFontW(-MulDiv(hundredthsOfPoint, static_cast<int>(dpi), 72 * 100), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                       FALSE, ARABIC_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_SWISS, face.c_str());
+}
+
+int Hundredths(double points) { return static_cast<int>(points * 100 + 0.5); }
+
+}  // namespace
+
+ControlFonts::ControlFonts(UINT dpi) {
+    const std::wstring face = ChooseFace();
+    display_ = MakeFont(face, Hundredths(kDisplayPointSize), dpi);
+    keys_ = MakeFont(face, Hundredths(kKeyPointSize), dpi);
+}
+
+ControlFonts::~ControlFonts() {
+    DeleteObject(display_);
+    DeleteObject(keys_);
+}
+
+}  // namespace ui::win32

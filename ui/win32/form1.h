@@ -1,0 +1,101 @@
+#pragma once
+// Form1: the calculator's only window. One window class whose procedure only
+// dispatches; the window's state hangs on its handle. It owns the one CalcState,
+// builds its controls and menus from the tables, runs one operation per event and
+// shows the display text after every operation that writes it.
+
+#include <windows.h>
+
+#include <array>
+#include <cstddef>
+#include <memory>
+
+#include "engine/calc_state.h"
+#include "engine/keys.h"
+#include "ui/controls.h"
+#include "ui/menus.h"
+#include "ui/win32/color_chooser.h"
+#include "ui/win32/fonts.h"
+#include "ui/win32/menu_bar.h"
+#include "ui/win32/message_box.h"
+
+namespace ui::win32 {
+
+// Control ids: a key's is its row in the control table after the first.
+inline constexpr WORD kT1Id = 10;
+inline constexpr WORD kFirstKeyId = 100;
+inline constexpr UINT_PTR kTimer1Id = 1;
+
+constexpr WORD KeyId(std::size_t row) { return static_cast<WORD>(kFirstKeyId + row); }
+
+// Creates the window and its controls and runs the start-up steps; the caller
+// shows it. Common controls must have been initialised.
+HWND CreateForm1(HINSTANCE instance);
+
+// What the message loop does before TranslateMessage: the menu's shortcuts first,
+// so that they win over the display's own, then the keyboard's moves between
+// controls. Returns whether the message was handled.
+bool PreTranslateForm1Message(HWND form, MSG& message);
+
+class Form1 {
+public:
+    // Made by the window procedure when the window is created, deleted when it goes.
+    explicit Form1(HWND window);
+    static Form1* FromHandle(HWND window);
+
+    const calc::CalcState& state() const { return state_; }
+    bool timer1Enabled() const { return timer1Enabled_; }
+
+    // The handlers the window procedure dispatches to, and the display's characters.
+    BOOL OnCreate(HWND window, LPCREATESTRUCTW create);
+    void OnCommand(HWND window, int id, HWND control, UINT notification);
+    void OnTimer(HWND window, UINT id);
+    HBRUSH OnCtlColorStatic(HWND window, HDC dc, HWND control, int type);
+    void OnPaint(HWND window);
+    void OnActivate(HWND window, UINT state, HWND other, BOOL minimized);
+    void OnDpiChanged(UINT dpi, const RECT& suggested);
+    void OnDestroy(HWND window);
+    void typedIntoDisplay(wchar_t character);
+    bool pressFocusedKey();
+
+private:
+    friend bool PreTranslateForm1Message(HWND, MSG&);
+
+    void createControls(HINSTANCE instance);
+    void load();
+
+    void pressKey(calc::Key key);
+    void bannerTick();
+    void runMenuCommand(MenuCommand command);
+    void showStandardView();
+    void showScientificView();
+    void switchLanguage();
+    void showAbout();
+
+    void setOuterWidth(int twips);
+    void keepClientHeight();
+    void setDisplayWidth(int twips);
+    void setDisplayHeight(int twips);
+    void placeControls();
+    void showDisplay();
+    void applyDisplayColour();
+    void setTimer1(bool enabled);
+    HWND toolTips();
+
+    HWND window_;
+    UINT dpi_;
+    calc::CalcState state_;
+    ModalMessages messages_{window_};
+    ColorChooser commonDialog1_{window_};
+    MenuBar menus_;
+    std::unique_ptr<ControlFonts> fonts_;
+    HWND t1_ = nullptr;
+    std::array<HWND, kKeyControls.size()> keys_{};
+    HWND toolTips_ = nullptr;  // made at the first language switch: English shows none
+    COLORREF displayColour_;
+    bool timer1Enabled_ = false;
+    int outerWidth_ = kClientWidthWhenCreated;  // in twips, for a move to a screen of another DPI
+    HWND focus_ = nullptr;                      // where the focus returns when the window is active again
+};
+
+}  // namespace ui::win32
