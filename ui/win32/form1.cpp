@@ -87,6 +87,11 @@ LRESULT CALLBACK Form1Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
+std::wstring ShownText(std::u16string_view display) {
+    if (display.size() <= kDisplayShownCharacters) return Wide(display);
+    return L'\u2026' + Wide(display.substr(display.size() - (kDisplayShownCharacters - 1)));
+}
+
 // The focus runs through the controls in the order they are made.
 std::array<std::size_t, kKeyControls.size()> RowsInFocusOrder() {
     std::array<std::size_t, kKeyControls.size()> rows{};
@@ -265,7 +270,10 @@ bool Form1::pressFocusedKey() {
 
 void Form1::pressKey(calc::Key key) {
     // A failed step leaves the state as far as the key got; the user hears it.
-    if (!calc::press(state_, key, messages_)) MessageBeep(MB_OK);
+    if (!calc::press(state_, key, messages_)) {
+        MessageBeep(MB_OK);
+        ++beeps_;
+    }
     showDisplay();
 }
 
@@ -376,7 +384,12 @@ void Form1::setDisplayHeight(int twips) {
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
 }
 
-void Form1::showDisplay() { SetWindowTextW(t1_, Wide(state_.Display).c_str()); }
+void Form1::showDisplay() {
+    // Only a changed text is written: writing resets the caret and the selection.
+    if (state_.Display == shownDisplay_) return;
+    shownDisplay_ = state_.Display;
+    SetWindowTextW(t1_, ShownText(shownDisplay_).c_str());
+}
 
 void Form1::applyDisplayColour() {
     displayColour_ = commonDialog1_.Color();

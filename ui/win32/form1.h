@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <string>
 
 #include "engine/calc_state.h"
 #include "engine/keys.h"
@@ -28,6 +29,11 @@ inline constexpr UINT_PTR kTimer1Id = 1;
 
 constexpr WORD KeyId(std::size_t row) { return static_cast<WORD>(kFirstKeyId + row); }
 
+// An edit box lays its line out in a time that grows with the square of its length
+// under Wine (100,000 characters take 13 s a change), so a longer display shows its
+// end, the part a person reads, after an ellipsis.
+inline constexpr std::size_t kDisplayShownCharacters = 1024;
+
 // Creates the window and its controls and runs the start-up steps; the caller
 // shows it. Common controls must have been initialised.
 HWND CreateForm1(HINSTANCE instance);
@@ -44,7 +50,10 @@ public:
     static Form1* FromHandle(HWND window);
 
     const calc::CalcState& state() const { return state_; }
+    const MenuBar& menus() const { return menus_; }
     bool timer1Enabled() const { return timer1Enabled_; }
+    // How often a failed key beeped.
+    int beeps() const { return beeps_; }
 
     // The handlers the window procedure dispatches to, and the display's characters.
     BOOL OnCreate(HWND window, LPCREATESTRUCTW create);
@@ -91,9 +100,11 @@ private:
     std::unique_ptr<ControlFonts> fonts_;
     HWND t1_ = nullptr;
     std::array<HWND, kKeyControls.size()> keys_{};
-    HWND toolTips_ = nullptr;  // made at the first language switch: English shows none
+    HWND toolTips_ = nullptr;      // made at the first language switch: English shows none
+    std::u16string shownDisplay_;  // what T1 shows
     COLORREF displayColour_;
     bool timer1Enabled_ = false;
+    int beeps_ = 0;
     int outerWidth_ = kClientWidthWhenCreated;  // in twips, for a move to a screen of another DPI
     HWND focus_ = nullptr;                      // where the focus returns when the window is active again
 };

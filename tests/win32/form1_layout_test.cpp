@@ -1,0 +1,124 @@
+// The window as start-up leaves it: its frame, place and size, every control's
+// place, caption, state and font, and the order the focus runs through them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "tests/win32/form1_test_support.h"
+#include "ui/brand.h"
+#include "ui/controls.h"
+#include "ui/win32/win32_text.h"
+
+using namespace win32test;
+
+namespace {
+
+// Half a pixel at 96 dpi: a few figures (5900, 5660) are not whole pixels.
+constexpr int kHalfPixel = 7;
+
+void ExpectPlacedAt(HWND control, const ui::TwipsRect& expected) {
+    const ui::TwipsRect actual = ClientTwips(control);
+    EXPECT_NEAR(actual.left, expected.left, kHalfPixel);
+    EXPECT_NEAR(actual.top, expected.top, kHalfPixel);
+    EXPECT_NEAR(actual.width, expected.width, kHalfPixel);
+    EXPECT_NEAR(actual.height, expected.height, kHalfPixel);
+}
+
+LOGFONTW FontOf(HWND control) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font;
+}
+
+}  // namespace
+
+TEST(Form1Layout, FrameSizeAndPlace) {
+    StartedForm1 form;
+    const auto style = static_cast<DWORD>(GetWindowLongW(form.window(), GWL_STYLE));
+    EXPECT_TRUE(style & WS_CAPTION);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+    EXPECT_FALSE(style & WS_THICKFRAME) << "the border is fixed";
+    EXPECT_EQ(WindowText(form.window()), ui::kWindowCaption);
+    EXPECT_NE(GetClassLongPtrW(form.window(), GCLP_HICON), 0) << "the program's icon";
+    EXPECT_NE(GetClassLongPtrW(form.window(), GCLP_HICONSM), 0) << "the program's icon";
+
+    EXPECT_EQ(form.outerWidthTwips(), ui::kOuterWidthAfterStartUp);
+    RECT client;
+    GetClientRect(form.window(), &client);
+    EXPECT_EQ(client.bottom * 15, ui::kClientHeight);
+    POINT corner{0, 0};
+    ClientToScreen(form.window(), &corner);
+    EXPECT_EQ(corner.x * 15, ui::kClientLeftWhenCreated);
+    EXPECT_EQ(corner.y * 15, ui::kClientTopWhenCreated);
+}
+
+TEST(Form1Layout, EveryControlInPlaceWithItsCaptionAndState) {
+    StartedForm1 form;
+    ExpectPlacedAt(form.t1(), ui::kDisplayRect);
+    for (std::size_t row = 0; row < ui::kKeyControls.size(); ++row) {
+        const ui::KeyControl& control = ui::kKeyControls[row];
+        SCOPED_TRACE(std::string(control.name));
+        const HWND key = form.key(row);
+        ASSERT_NE(key, nullptr);
+        ExpectPlacedAt(key, control.rect);
+        EXPECT_EQ(WindowText(key), std::u16string(ui::win32::U16(ui::win32::Wide(ui::Caption(control)))));
+        EXPECT_EQ(IsWindowEnabled(key) != FALSE, control.key.has_value()) << "only CE is disabled";
+        EXPECT_TRUE(IsWindowVisible(key)) << "the scientific keys are out of sight, not hidden";
+        EXPECT_EQ(form.toolTip(row), u"");
+    }
+}
+
+TEST(Form1Layout, DisplayIsALockedRightAlignedLineThatKeepsItsSelection) {
+    StartedForm1 form;
+    const auto style = static_cast<DWORD>(GetWindowLongW(form.t1(), GWL_STYLE));
+    EXPECT_TRUE(style & ES_READONLY);
+    EXPECT_TRUE(style & ES_RIGHT);
+    EXPECT_TRUE(style & ES_NOHIDESEL);
+    EXPECT_FALSE(style & ES_MULTILINE);
+    EXPECT_EQ(form.display(), u"");
+    EXPECT_EQ(GetFocus(), form.t1()) << "the display takes the focus first";
+}
+
+TEST(Form1Layout, FontsWithTheArabicCharacterSetAndPersianLetters) {
+    StartedForm1 form;
+    // 12 pt and 8.25 pt at 96 dpi.
+    const LOGFONTW display = FontOf(form.t1());
+    EXPECT_EQ(display.lfHeight, -16);
+    EXPECT_EQ(display.lfCharSet, ARABIC_CHARSET);
+    EXPECT_EQ(display.lfWeight, FW_NORMAL);
+    const LOGFONTW keys = FontOf(form.key(0));
+    EXPECT_EQ(keys.lfHeight, -11);
+    EXPECT_EQ(keys.lfCharSet, ARABIC_CHARSET);
+
+    // The face actually drawn has the letters of the Persian texts.
+    const HDC dc = GetDC(form.window());
+    const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(form.t1(), WM_GETFONT, 0, 0)));
+    const wchar_t persian[] = L"\u067E\u06A9\u064A\u0698\u06AF";  // peh, keheh, yeh, jeh, gaf
+    WORD glyphs[std::size(persian) - 1];
+    GetGlyphIndicesW(dc, persian, static_cast<int>(std::size(glyphs)), glyphs, GGI_MARK_NONEXISTING_GLYPHS);
+    wchar_t face[LF_FACESIZE];
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    SelectObject(dc, previous);
+    ReleaseDC(form.window(), dc);
+    for (const WORD glyph : glyphs) EXPECT_NE(glyph, 0xFFFF) << "face " << face;
+}
+
+TEST(Form1Layout, TabRunsThroughTheKeysInTheirFocusOrder) {
+    StartedForm1 form;
+    std::vector<std::size_t> rows;
+    for (std::size_t row = 0; row < ui::kKeyControls.size(); ++row)
+        if (ui::kKeyControls[row].key) rows.push_back(row);  // a disabled key takes no focus
+    std::ranges::sort(rows, {}, [](std::size_t row) { return ui::kKeyControls[row].focusOrder; });
+
+    ASSERT_EQ(GetFocus(), form.t1());
+    for (const std::size_t row : rows) {
+        form.pressKey(VK_TAB);
+        EXPECT_EQ(GetFocus(), form.key(row)) << ui::kKeyControls[row].name;
+    }
+    form.pressKey(VK_TAB);
+    EXPECT_EQ(GetFocus(), form.t1()) << "round to the display again";
+}

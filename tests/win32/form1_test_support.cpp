@@ -1,0 +1,223 @@
+#include "tests/win32/form1_test_support.h"
+
+#include <commctrl.h>
+
+#include <stdexcept>
+
+#include "ui/controls.h"
+#include "ui/win32/menu_bar.h"
+#include "ui/win32/win32_text.h"
+
+namespace win32test {
+
+namespace {
+
+constexpr int kTwipsPerPixelAt96 = 1440 / 96;
+
+// The message box's text, as user32 numbers it, and the colour dialog's red, green
+// and blue boxes, as comdlg32 does.
+constexpr int kBoxTextId = 0xFFFF;
+constexpr int kRedBox = 706;
+constexpr int kGreenBox = 707;
+constexpr int kBlueBox = 708;
+
+thread_local std::function<void(HWND)>* tAnswer = nullptr;
+
+LRESULT CALLBACK AfterWindowProcedure(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && call->message == WM_INITDIALOG && tAnswer) (*tAnswer)(call->hwnd);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+bool ModalTo(HWND dialog, HWND form) { return GetWindow(dialog, GW_OWNER) == form && !IsWindowEnabled(form); }
+
+std::vector<HWND> VisibleChildren(HWND parent, const wchar_t* className) {
+    std::vector<HWND> found;
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t name[32];
+        GetClassNameW(child, name, 32);
+        // By its own style: the box itself is not shown yet.
+        if ((GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE) && _wcsicmp(name, className) == 0) found.push_back(child);
+    }
+    return found;
+}
+
+calc::MessageStyle BoxStyle(HWND box) {
+    const std::vector<HWND> buttons = VisibleChildren(box, L"Button");
+    if (buttons.size() != 1 || GetDlgCtrlID(buttons.front()) != IDOK) return static_cast<calc::MessageStyle>(-1);
+    std::vector<HICON> icons;
+    for (const HWND label : VisibleChildren(box, L"Static"))
+        if ((GetWindowLongW(label, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+            if (const auto icon = reinterpret_cast<HICON>(SendMessageW(label, STM_GETICON, 0, 0)))
+                icons.push_back(icon);
+    if (icons.empty()) return calc::MessageStyle::Plain;
+    if (icons.size() == 1 && icons.front() == LoadIconW(nullptr, IDI_EXCLAMATION))
+        return calc::MessageStyle::Exclamation;
+    return static_cast<calc::MessageStyle>(-1);
+}
+
+void DrainQuit() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+}
+
+}  // namespace
+
+std::u16string WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)), L'\0');
+    GetWindowTextW(window, text.data(), static_cast<int>(text.size() + 1));
+    return std::u16string(ui::win32::U16(text));
+}
+
+ui::TwipsRect ClientTwips(HWND control) {
+    RECT r;
+    GetWindowRect(control, &r);
+    MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&r), 2);
+    return {r.left * kTwipsPerPixelAt96, r.top * kTwipsPerPixelAt96, (r.right - r.left) * kTwipsPerPixelAt96,
+            (r.bottom - r.top) * kTwipsPerPixelAt96};
+}
+
+StartedForm1::StartedForm1() {
+    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_USEREX_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&classes);
+    window_ = ui::win32::CreateForm1(GetModuleHandleW(nullptr));
+    if (!window_) throw std::runtime_error("Form1 was not created");
+    ShowWindow(window_, SW_SHOW);
+    SetForegroundWindow(window_);
+    UpdateWindow(window_);
+}
+
+StartedForm1::~StartedForm1() {
+    if (IsWindow(window_)) DestroyWindow(window_);
+    DrainQuit();
+}
+
+HWND StartedForm1::t1() const { return GetDlgItem(window_, ui::win32::kT1Id); }
+
+HWND StartedForm1::key(std::size_t row) const { return GetDlgItem(window_, ui::win32::KeyId(row)); }
+
+HWND StartedForm1::keyWithCaption(std::string_view caption) const {
+    for (std::size_t row = 0; row < ui::kKeyControls.size(); ++row)
+        if (ui::Caption(ui::kKeyControls[row]) == caption) return key(row);
+    throw std::invalid_argument("no key has the caption " + std::string(caption));
+}
+
+void StartedForm1::click(std::string_view caption) const { SendMessageW(keyWithCaption(caption), BM_CLICK, 0, 0); }
+
+void StartedForm1::choose(std::size_t menuRow) const {
+    SendMessageW(window_, WM_COMMAND, MAKEWPARAM(ui::win32::MenuId(menuRow), 0), 0);
+}
+
+bool StartedForm1::pressWithCtrl(char key) const {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = keys[VK_LCONTROL] = 0x80;
+    SetKeyboardState(keys);
+    MSG message{GetFocus(), WM_KEYDOWN, static_cast<WPARAM>(key), 1, static_cast<DWORD>(GetMessageTime()), {}};
+    const bool taken = ui::win32::PreTranslateForm1Message(window_, message);
+    keys[VK_CONTROL] = keys[VK_LCONTROL] = 0;
+    SetKeyboardState(keys);
+    return taken;
+}
+
+void StartedForm1::pressKey(WPARAM virtualKey) const {
+    for (const UINT kind : {WM_KEYDOWN, WM_KEYUP}) {
+        MSG message{
+            GetFocus(), kind, virtualKey, kind == WM_KEYUP ? 0xC0000001 : 1, static_cast<DWORD>(GetMessageTime()), {}};
+        if (!ui::win32::PreTranslateForm1Message(window_, message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+}
+
+void StartedForm1::type(wchar_t character) const { SendMessageW(t1(), WM_CHAR, character, 1); }
+
+void StartedForm1::tick() const { SendMessageW(window_, WM_TIMER, ui::win32::kTimer1Id, 0); }
+
+std::u16string StartedForm1::menuCaption(std::size_t row) const {
+    return std::u16string(ui::win32::U16(form().menus().caption(row)));
+}
+
+bool StartedForm1::menuChecked(std::size_t row) const { return form().menus().checked(row); }
+
+bool StartedForm1::menuEnabled(std::size_t row) const { return form().menus().enabled(row); }
+
+int StartedForm1::outerWidthTwips() const {
+    RECT r;
+    GetWindowRect(window_, &r);
+    return (r.right - r.left) * kTwipsPerPixelAt96;
+}
+
+std::u16string StartedForm1::toolTip(std::size_t row) const {
+    HWND tips = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) {
+            wchar_t name[64];
+            GetClassNameW(window, name, 64);
+            if (_wcsicmp(name, TOOLTIPS_CLASSW) != 0) return TRUE;
+            *reinterpret_cast<HWND*>(found) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&tips));
+    if (!tips || GetWindow(tips, GW_OWNER) != window_) return u"";
+    wchar_t text[256] = L"";
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(key(row));
+    tool.lpszText = text;
+    SendMessageW(tips, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+    return std::u16string(ui::win32::U16(text));
+}
+
+COLORREF StartedForm1::displayColour() const {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    SendMessageW(window_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(t1()));
+    const COLORREF colour = GetTextColor(dc);
+    DeleteDC(dc);
+    return colour;
+}
+
+DialogAnswerer::DialogAnswerer(std::function<void(HWND)> answer)
+    : hook_(SetWindowsHookExW(WH_CALLWNDPROCRET, AfterWindowProcedure, nullptr, GetCurrentThreadId())) {
+    tAnswer = new std::function<void(HWND)>(std::move(answer));
+}
+
+DialogAnswerer::~DialogAnswerer() {
+    UnhookWindowsHookEx(hook_);
+    delete tAnswer;
+    tAnswer = nullptr;
+}
+
+MessageBoxAnswerer::MessageBoxAnswerer(HWND form)
+    : answerer_([this, form](HWND box) {
+          std::wstring text(4096, L'\0');
+          text.resize(static_cast<std::size_t>(GetDlgItemTextW(box, kBoxTextId, text.data(), 4096)));
+          shown_.push_back(
+              {{std::u16string(ui::win32::U16(text)), WindowText(box), BoxStyle(box)}, ModalTo(box, form)});
+          PostMessageW(box, WM_COMMAND, IDOK, 0);
+      }) {}
+
+std::vector<calc::ShownMessage> MessageBoxAnswerer::messages() const {
+    std::vector<calc::ShownMessage> messages;
+    for (const ShownBox& box : shown_) messages.push_back(box.message);
+    return messages;
+}
+
+ColorDialogAnswerer::ColorDialogAnswerer(HWND form, std::optional<COLORREF> choice)
+    : answerer_([this, form, choice](HWND dialog) {
+          const auto value = [dialog](int id) { return static_cast<BYTE>(GetDlgItemInt(dialog, id, nullptr, FALSE)); };
+          openedOn_.push_back(RGB(value(kRedBox), value(kGreenBox), value(kBlueBox)));
+          allModalToForm_ = allModalToForm_ && ModalTo(dialog, form);
+          if (choice) {
+              SetDlgItemInt(dialog, kRedBox, GetRValue(*choice), FALSE);
+              SetDlgItemInt(dialog, kGreenBox, GetGValue(*choice), FALSE);
+              SetDlgItemInt(dialog, kBlueBox, GetBValue(*choice), FALSE);
+          }
+          PostMessageW(dialog, WM_COMMAND, choice ? IDOK : IDCANCEL, 0);
+      }) {}
+
+}  // namespace win32test

@@ -1,0 +1,110 @@
+#pragma once
+// What the Win32 window tests share: a started Form1 in this process, driven with
+// the messages the system would send (BM_CLICK, WM_COMMAND, WM_CHAR, WM_TIMER) and
+// read back through the window's own handles, and answers to the modal dialogs it
+// opens: each runs its own message loop, so the answer comes from a hook inside it.
+
+#include <windows.h>
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/recording_messages.h"
+#include "ui/twips.h"
+#include "ui/win32/form1.h"
+
+namespace win32test {
+
+std::u16string WindowText(HWND window);
+// A control's place in its window's client area, in twips at the test's 96 dpi.
+ui::TwipsRect ClientTwips(HWND control);
+
+class StartedForm1 {
+public:
+    // Created, shown and active, with the focus where start-up put it.
+    StartedForm1();
+    // Destroys the window unless the test ended it, and takes the quit message away.
+    ~StartedForm1();
+    StartedForm1(const StartedForm1&) = delete;
+    StartedForm1& operator=(const StartedForm1&) = delete;
+
+    HWND window() const { return window_; }
+    ui::win32::Form1& form() const { return *ui::win32::Form1::FromHandle(window_); }
+    HWND t1() const;
+    HWND key(std::size_t row) const;
+    HWND keyWithCaption(std::string_view caption) const;
+    std::u16string display() const { return WindowText(t1()); }
+
+    void click(std::string_view caption) const;
+    // The menu item of a row of the menu table, chosen as the menu chooses it.
+    void choose(std::size_t menuRow) const;
+    // A key with Ctrl held, through the message loop's translation; returns whether
+    // the window took it before the control with the focus.
+    bool pressWithCtrl(char key) const;
+    // A key through the message loop's translation, to the control with the focus.
+    void pressKey(WPARAM virtualKey) const;
+    void type(wchar_t character) const;
+    void tick() const;
+
+    std::u16string menuCaption(std::size_t row) const;
+    bool menuChecked(std::size_t row) const;
+    bool menuEnabled(std::size_t row) const;
+    int outerWidthTwips() const;
+    // "" for a key without a tool tip.
+    std::u16string toolTip(std::size_t row) const;
+    // The colour the display's text is drawn in.
+    COLORREF displayColour() const;
+
+private:
+    HWND window_;
+};
+
+// While it lives, hands every dialog that opens on this thread to `answer`, once the
+// dialog has initialised itself; `answer` must close it.
+class DialogAnswerer {
+public:
+    explicit DialogAnswerer(std::function<void(HWND dialog)> answer);
+    ~DialogAnswerer();
+    DialogAnswerer(const DialogAnswerer&) = delete;
+    DialogAnswerer& operator=(const DialogAnswerer&) = delete;
+
+private:
+    HHOOK hook_;
+};
+
+struct ShownBox {
+    calc::ShownMessage message;  // a box other than OK alone, with no icon or the exclamation, has style -1
+    bool modalToForm;
+};
+
+// Closes each message box with its OK button and keeps what it showed.
+class MessageBoxAnswerer {
+public:
+    explicit MessageBoxAnswerer(HWND form);
+    const std::vector<ShownBox>& shown() const { return shown_; }
+    std::vector<calc::ShownMessage> messages() const;
+
+private:
+    std::vector<ShownBox> shown_;
+    DialogAnswerer answerer_;
+};
+
+// Answers each colour dialog: confirms `choice`, or cancels when there is none, and
+// keeps the colour each dialog opened on.
+class ColorDialogAnswerer {
+public:
+    ColorDialogAnswerer(HWND form, std::optional<COLORREF> choice);
+    const std::vector<COLORREF>& openedOn() const { return openedOn_; }
+    bool allModalToForm() const { return allModalToForm_; }
+
+private:
+    std::vector<COLORREF> openedOn_;
+    bool allModalToForm_ = true;
+    DialogAnswerer answerer_;
+};
+
+}  // namespace win32test
