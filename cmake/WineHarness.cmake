@@ -19,6 +19,9 @@ add_test(NAME wine.display.start COMMAND ${CALC_WINE_DIR}/wine --start-display)
 add_test(NAME wine.display.stop COMMAND ${CALC_WINE_DIR}/wine --stop-display)
 set_tests_properties(wine.display.start PROPERTIES FIXTURES_SETUP wine_display)
 set_tests_properties(wine.display.stop PROPERTIES FIXTURES_CLEANUP wine_display)
+# When a run has its display, Wine boots on it: the desktop process that wineboot starts
+# draws every window of the run, and without a display it draws none.
+set_tests_properties(wine.start PROPERTIES DEPENDS wine.display.start)
 
 # Makes every test of the calling folder, but the harness's own, require the `wine` fixture.
 function(calc_tests_under_wine)
