@@ -92,6 +92,17 @@ std::wstring ShownText(std::u16string_view display) {
     return L'\u2026' + Wide(display.substr(display.size() - (kDisplayShownCharacters - 1)));
 }
 
+// A key as a tool of the tool-tip control: the key's own window, watched for the mouse.
+TOOLINFOW ToolOf(HWND form, HWND key, wchar_t* text) {
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = form;
+    tool.uId = reinterpret_cast<UINT_PTR>(key);
+    tool.lpszText = text;
+    return tool;
+}
+
 // The focus runs through the controls in the order they are made.
 std::array<std::size_t, kKeyControls.size()> RowsInFocusOrder() {
     std::array<std::size_t, kKeyControls.size()> rows{};
@@ -319,12 +330,7 @@ void Form1::switchLanguage() {
     const HWND tips = toolTips();
     for (const KeyToolTip& tip : kKeyToolTips) {
         std::wstring text = Wide(tip.text[next]);
-        TOOLINFOW tool{};
-        tool.cbSize = sizeof tool;
-        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        tool.hwnd = window_;
-        tool.uId = reinterpret_cast<UINT_PTR>(keys_[tip.key.index]);
-        tool.lpszText = text.data();
+        const TOOLINFOW tool = ToolOf(window_, keys_[tip.key.index], text.data());
         SendMessageW(tips, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     }
 }
@@ -335,12 +341,7 @@ HWND Form1::toolTips() {
         CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
                         CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, GetWindowInstance(window_), nullptr);
     for (const KeyToolTip& tip : kKeyToolTips) {
-        TOOLINFOW tool{};
-        tool.cbSize = sizeof tool;
-        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        tool.hwnd = window_;
-        tool.uId = reinterpret_cast<UINT_PTR>(keys_[tip.key.index]);
-        tool.lpszText = const_cast<wchar_t*>(L"");
+        const TOOLINFOW tool = ToolOf(window_, keys_[tip.key.index], const_cast<wchar_t*>(L""));
         SendMessageW(toolTips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
     return toolTips_;
