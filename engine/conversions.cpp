@@ -94,9 +94,9 @@ std::int64_t LeadingDigitPosition(const DecimalParts& parts) {
 // so one division gives the nearest double to a short decimal. Most displays are
 // such numbers; the rest go through from_chars.
 std::optional<double> ShortDecimal(std::u16string_view number) {
-    static constexpr std::array<double, 23> kPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    static constexpr auto kPowersOfTen =
+        std::to_array<double>({1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22});
     const bool negative = number[0] == u'-';
     std::uint64_t mantissa = 0;
     int significant = 0;
@@ -280,7 +280,7 @@ NumberText CurrencyToText(Currency value) {
     char16_t* first = last;
     if (fraction != 0) {
         const unsigned high = fraction / 100, low = fraction % 100;
-        const char digits[4] = {kPairs[2 * high], kPairs[2 * high + 1], kPairs[2 * low], kPairs[2 * low + 1]};
+        const char digits[] = {kPairs[2 * high], kPairs[2 * high + 1], kPairs[2 * low], kPairs[2 * low + 1]};
         const int shown = low != 0 ? (low % 10 != 0 ? 4 : 3) : (high % 10 != 0 ? 2 : 1);  // no trailing zeros
         first -= shown;
         std::copy(digits, digits + shown, first);

@@ -26,10 +26,10 @@ namespace {
 using namespace calc;
 
 // What the keys write into each mark, and nothing else.
-constexpr std::array<std::u16string_view, 7> kPendingMarks = {u"", u"+", u"-", u"*", u"/", u"^", u"="};
-constexpr std::array<std::u16string_view, 8> kValueMarks = {u"", u"+", u"-", u"*", u"/", u"^", u"Sqr", u"="};
-constexpr std::array<std::u16string_view, 10> kDotMarks = {u".", u"Cel", u"",  u"+",   u"-",
-                                                           u"*", u"/",   u"^", u"Sqr", u"="};
+constexpr auto kPendingMarks = std::to_array<std::u16string_view>({u"", u"+", u"-", u"*", u"/", u"^", u"="});
+constexpr auto kValueMarks = std::to_array<std::u16string_view>({u"", u"+", u"-", u"*", u"/", u"^", u"Sqr", u"="});
+constexpr auto kDotMarks =
+    std::to_array<std::u16string_view>({u".", u"Cel", u"", u"+", u"-", u"*", u"/", u"^", u"Sqr", u"="});
 
 template <std::size_t N>
 bool OneOf(std::u16string_view value, const std::array<std::u16string_view, N>& allowed) {
