@@ -43,10 +43,9 @@ QIcon ProgramIcon() {
     return icon;
 }
 
-// A command that opens a modal box runs from the event loop once the event that
-// chose it is done, as the same steps in the same order: whoever chose it gets an
-// answer at once, a screen reader's action call too, instead of waiting for the
-// box to be closed.
+// A command that opens a modal box runs from the event loop, once the event that
+// chose it is done: whoever chose it, a screen reader's action call too, gets its
+// answer at once instead of when the box is closed. The steps stay those of a click.
 constexpr bool OpensModalBox(MenuCommand command) {
     return command == MenuCommand::ChooseColor || command == MenuCommand::About;
 }

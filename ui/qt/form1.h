@@ -1,7 +1,7 @@
 #pragma once
 // Form1: the calculator's only window. It owns the one CalcState, builds its
-// controls and menus from the tables, runs one operation per event and shows the
-// display text after every operation that writes it.
+// controls and menus from the tables, runs one operation per event and, after
+// each, shows the display text when the operation changed it.
 
 #include <QMainWindow>
 #include <array>
