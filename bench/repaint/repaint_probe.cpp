@@ -16,14 +16,12 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <thread>
 
 #include <poll.h>
@@ -31,6 +29,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bench/probe_option.h"
 #include "bench/repaint/clicked_key.h"
 #include "ui/qt/pixels.h"
 
@@ -196,12 +195,7 @@ bool Measure(Probe& p, char** programs, Target (&targets)[2], int clicks) {
 
 int main(int argc, char** argv) {
     int clicks = 30;
-    int first = 1;
-    if (argc > 2 && std::string_view(argv[1]) == "--clicks") {
-        const std::string_view text(argv[2]);
-        if (std::from_chars(text.data(), text.data() + text.size(), clicks).ec != std::errc{}) first = argc;
-        first += 2;
-    }
+    const int first = ReadLeadingOption(argc, argv, "--clicks", clicks);
     if (argc - first != 2) {
         std::fprintf(stderr, "usage: repaint-probe [--clicks N] PROGRAM FLOOR\n");
         return 2;

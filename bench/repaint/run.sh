@@ -12,22 +12,9 @@ build=$(realpath "${1:-$root/build}")
 runs=${2:-10}
 clicks=${3:-30}
 
-if [[ -z ${REPAINT_BENCH_DISPLAY:-} ]]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" env REPAINT_BENCH_DISPLAY=1 "$0" "$build" "$runs" "$clicks"
-fi
-
-probe=$build/bin/repaint-probe
-calc=$build/bin/qorvandel-calc
-floor=$build/bin/repaint-floor
-for program in "$probe" "$calc" "$floor"; do
-  [[ -x $program ]] || { echo "run.sh: $program is not built" >&2; exit 1; }
-done
-
-export QT_QPA_PLATFORM=xcb
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-results=$(mktemp -d)
-trap 'rm -rf "$XDG_RUNTIME_DIR" "$results"' EXIT
+# shellcheck source-path=SCRIPTDIR source=../x11_bench.sh
+source "$root/bench/x11_bench.sh"
+x11_bench_start repaint "$0" "$build" "$runs" "$clicks"
 
 "$probe" --clicks "$clicks" "$calc" "$floor" >/dev/null
 for ((i = 0; i < runs; i++)); do

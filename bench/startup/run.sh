@@ -11,22 +11,9 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(realpath "${1:-$root/build}")
 runs=${2:-20}
 
-if [[ -z ${STARTUP_BENCH_DISPLAY:-} ]]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" env STARTUP_BENCH_DISPLAY=1 "$0" "$build" "$runs"
-fi
-
-probe=$build/bin/startup-probe
-calc=$build/bin/qorvandel-calc
-floor=$build/bin/startup-floor
-for program in "$probe" "$calc" "$floor"; do
-  [[ -x $program ]] || { echo "run.sh: $program is not built" >&2; exit 1; }
-done
-
-export QT_QPA_PLATFORM=xcb
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-results=$(mktemp -d)
-trap 'rm -rf "$XDG_RUNTIME_DIR" "$results"' EXIT
+# shellcheck source-path=SCRIPTDIR source=../x11_bench.sh
+source "$root/bench/x11_bench.sh"
+x11_bench_start startup "$0" "$build" "$runs"
 
 "$probe" "$calc" >/dev/null
 "$probe" "$floor" >/dev/null

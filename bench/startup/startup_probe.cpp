@@ -12,12 +12,10 @@
 
 #include <xcb/xcb.h>
 
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <string_view>
 #include <thread>
 
 #include <poll.h>
@@ -25,6 +23,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "bench/probe_option.h"
 
 namespace {
 
@@ -64,12 +64,7 @@ bool WaitForMap(xcb_connection_t* c, xcb_window_t root, pid_t child) {
 
 int main(int argc, char** argv) {
     int settleMs = 300;
-    int first = 1;
-    if (argc > 2 && std::string_view(argv[1]) == "--settle") {
-        const std::string_view text(argv[2]);
-        if (std::from_chars(text.data(), text.data() + text.size(), settleMs).ec != std::errc{}) first = argc;
-        first += 2;
-    }
+    const int first = ReadLeadingOption(argc, argv, "--settle", settleMs);
     if (first >= argc) {
         std::fprintf(stderr, "usage: startup-probe [--settle MS] PROGRAM [ARGS...]\n");
         return 2;
