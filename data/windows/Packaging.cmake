@@ -2,9 +2,11 @@
 # named qorvandel-calc-<version>-win64 (the installer with -setup.exe). Included by ../Packaging.cmake.
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-win64)
-# The installer's title, its folder and the shortcut take the program's name from its desktop entry.
-file(STRINGS ${PROJECT_SOURCE_DIR}/data/desktop-entry.desktop.in CPACK_PACKAGE_INSTALL_DIRECTORY REGEX "^Name=")
-string(REPLACE "Name=" "" CPACK_PACKAGE_INSTALL_DIRECTORY "${CPACK_PACKAGE_INSTALL_DIRECTORY}")
+# The installer's title, its folder and the shortcut are named after the program.
+set(CPACK_PACKAGE_INSTALL_DIRECTORY ${CALC_PRODUCT_NAME})
+# The installer and the uninstaller show the program's icon.
+set(CPACK_NSIS_MUI_ICON ${CALC_PROGRAM_ICON})
+set(CPACK_NSIS_MUI_UNIICON ${CALC_PROGRAM_ICON})
 # The uninstall entry's key stays the same from one version to the next, so an upgrade keeps one entry.
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${CALC_APP_ID})
 set(CPACK_CALC_PROGRAM qorvandel-calc${CMAKE_EXECUTABLE_SUFFIX})

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows packages under Wine, one step per CTest test, in a Wine prefix of their own under WORK_DIR:
-#   packages   builds the zip and the installer with cpack
+#   packages   builds the zip and the installer with cpack; the installer has the program's icon
 #   prefix     makes a fresh prefix (one wineboot for all the steps)
 #   zip        the zip holds exactly its files, and its programs run from the unpacked folder
 #   install    a silent per-user install: the files, the shortcut, the uninstall entry, and nothing else
@@ -140,6 +140,10 @@ packages)
     [[ -f $packages/$file ]] || fail "cpack made no $file"
   done
   file "$packages/$name-setup.exe" | grep -q 'PE32+ executable (GUI) x86-64' || fail "the installer is not a 64-bit Windows program"
+  # The installer's icon is the program's: the same images, read back from each one's resources.
+  unzip -o -q "$packages/$name.zip" qorvandel-calc.exe -d "$packages/program"
+  cmp <(wrestool -x -t 14 "$packages/$name-setup.exe") <(wrestool -x -t 14 "$packages/program/qorvandel-calc.exe") ||
+    fail "the installer's icon is not the program's"
   ;;
 prefix)
   rm -rf "$WINEPREFIX"
