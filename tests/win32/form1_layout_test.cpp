@@ -9,6 +9,7 @@
 #include "tests/win32/form1_test_support.h"
 #include "ui/brand.h"
 #include "ui/controls.h"
+#include "ui/menus.h"
 #include "ui/win32/win32_text.h"
 
 using namespace win32test;
@@ -121,4 +122,37 @@ TEST(Form1Layout, TabRunsThroughTheKeysInTheirFocusOrder) {
     }
     form.pressKey(VK_TAB);
     EXPECT_EQ(GetFocus(), form.t1()) << "round to the display again";
+}
+
+TEST(Form1Layout, AMoveToAScreenOfAnotherDpiSizesEverythingFromTwipsAgain) {
+    StartedForm1 form;
+    constexpr UINT kDpi = 144;  // 10 twips a pixel
+    RECT suggested;
+    GetWindowRect(form.window(), &suggested);
+    suggested.right = suggested.left + (suggested.right - suggested.left) * 3 / 2;
+    suggested.bottom = suggested.top + (suggested.bottom - suggested.top) * 3 / 2;
+    SendMessageW(form.window(), WM_DPICHANGED, MAKEWPARAM(kDpi, kDpi), reinterpret_cast<LPARAM>(&suggested));
+
+    const auto twips = [](HWND control) {
+        const ui::TwipsRect at96 = ClientTwips(control);  // 15 twips a pixel
+        return ui::TwipsRect{at96.left * 10 / 15, at96.top * 10 / 15, at96.width * 10 / 15, at96.height * 10 / 15};
+    };
+    for (std::size_t row = 0; row < ui::kKeyControls.size(); ++row) {
+        const ui::TwipsRect actual = twips(form.key(row));
+        const ui::TwipsRect& expected = ui::kKeyControls[row].rect;
+        EXPECT_NEAR(actual.left, expected.left, 5) << ui::kKeyControls[row].name;
+        EXPECT_NEAR(actual.width, expected.width, 5) << ui::kKeyControls[row].name;
+        EXPECT_NEAR(actual.height, expected.height, 5) << ui::kKeyControls[row].name;
+    }
+    EXPECT_NEAR(twips(form.t1()).width, ui::kDisplayRect.width, 5);
+    RECT client;
+    GetClientRect(form.window(), &client);
+    EXPECT_EQ(client.bottom * 10, ui::kClientHeight);
+    EXPECT_NEAR(form.outerWidthTwips() * 10 / 15, ui::kOuterWidthAfterStartUp, 10);
+    EXPECT_EQ(FontOf(form.t1()).lfHeight, -24) << "12 pt at 144 dpi";
+
+    // A view chosen there takes that screen's pixels too.
+    form.choose(ui::MenuRef("Sci").index);
+    EXPECT_NEAR(form.outerWidthTwips() * 10 / 15, ui::kOuterWidthScientific, 10);
+    EXPECT_NEAR(twips(form.t1()).width, ui::kDisplayWidthScientific, 5);
 }
