@@ -82,6 +82,10 @@ TEST(Form1Layout, DisplayIsALockedRightAlignedLineThatKeepsItsSelection) {
     EXPECT_FALSE(style & ES_MULTILINE);
     EXPECT_EQ(form.display(), u"");
     EXPECT_EQ(GetFocus(), form.t1()) << "the display takes the focus first";
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    ASSERT_TRUE(GetGUIThreadInfo(GetCurrentThreadId(), &thread));
+    EXPECT_EQ(thread.hwndCaret, form.t1()) << "and shows its caret";
 }
 
 TEST(Form1Layout, FontsWithTheArabicCharacterSetAndPersianLetters) {
