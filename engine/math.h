@@ -5,8 +5,10 @@
 // reduces large arguments with too few digits of pi. Here each function is computed in
 // quadruple precision by GCC's libquadmath, which reduces arguments exactly however large
 // they are, and rounded once to double: correctly rounded but in vanishingly rare cases,
-// and the same bits on Linux and Windows. As in <cmath>, a result out of range is an
-// infinity or zero and one outside the domain a NaN; the keys turn those into failures.
+// and the same bits on Linux and Windows. Where a double computation is provably correctly
+// rounded it serves instead: the square root, and the small whole powers. As in <cmath>, a
+// result out of range is an infinity or zero and one outside the domain a NaN; the keys
+// turn those into failures.
 
 namespace calc::math {
 

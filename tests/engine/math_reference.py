@@ -143,6 +143,13 @@ cases += [
     ]
 ]
 
+# pow: the small whole powers, computed in double where that is exact or one rounding: a
+# tie of a square, odd powers of negative bases, powers just too long to be exact, and
+# results that overflow, underflow or are subnormal.
+WHOLE_POWER_BASES = [17.0, -96.0, 9.46, -960606.9192, 0.0909, 134217727.0, 208063.0, 208064.0, 208065.0, -3.0]
+WHOLE_POWER_BASES += [2.0**-300, -(2.0**-400), 2.0**-1000, 0.5, 1e-200, 1e200, LARGEST, SMALLEST, 10.0]
+cases += [("pow", (base, float(n))) for n in (0, 1, 2, 3, 4, 7, 64, 65) for base in WHOLE_POWER_BASES]
+
 print("# The engine's mathematics against mpmath, rounded once to the nearest double: made by")
 print("# math_reference.py, do not edit. A line is the function, its arguments and the result,")
 print("# each double as the 16 hex digits of its bits.")
