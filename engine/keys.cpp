@@ -7,12 +7,37 @@ namespace calc {
 
 namespace {
 
-// Most captions are one character long; a replay of many keys finds those at once.
-constexpr auto kOneCharacterKeys = [] {
-    std::array<std::optional<Key>, 128> table{};
+// A caption's place in the lookup table, from its length and its first and last
+// characters. kMultiplier is the first that gives no two captions the same place.
+constexpr std::size_t kSlots = 128;
+
+constexpr std::size_t Place(std::string_view caption, unsigned multiplier) {
+    const auto first = static_cast<unsigned char>(caption.front());
+    const auto last = static_cast<unsigned char>(caption.back());
+    return ((first * multiplier + last) * multiplier + caption.size()) % kSlots;
+}
+
+constexpr bool CaptionsApart(unsigned multiplier) {
+    std::array<bool, kSlots> taken{};
     for (const KeyInfo& info : kKeys) {
-        if (info.caption.size() == 1) table[static_cast<unsigned char>(info.caption[0])] = info.key;
+        const std::size_t place = Place(info.caption, multiplier);
+        if (taken[place]) return false;
+        taken[place] = true;
     }
+    return true;
+}
+
+constexpr unsigned kMultiplier = [] {
+    unsigned multiplier = 1;
+    while (multiplier < 1000 && !CaptionsApart(multiplier)) ++multiplier;
+    return multiplier;
+}();
+static_assert(CaptionsApart(kMultiplier), "no multiplier tells the captions apart: make kSlots larger");
+
+// Each place holds the key whose caption lands there, if any; a lookup compares one caption.
+constexpr auto kKeyAt = [] {
+    std::array<std::optional<Key>, kSlots> table{};
+    for (const KeyInfo& info : kKeys) table[Place(info.caption, kMultiplier)] = info.key;
     return table;
 }();
 
@@ -46,14 +71,16 @@ void Run(CalcState& s, Key key, Messages& m) {
 }  // namespace
 
 std::optional<Key> KeyFromCaption(std::string_view caption) {
-    if (caption.size() == 1) {
-        const auto c = static_cast<unsigned char>(caption[0]);
-        return c < kOneCharacterKeys.size() ? kOneCharacterKeys[c] : std::nullopt;
+    if (caption.empty()) return std::nullopt;
+    const std::optional<Key> key = kKeyAt[Place(caption, kMultiplier)];
+    if (!key) return std::nullopt;
+    // Captions are short: a loop in place costs less than a call of memcmp.
+    const std::string_view expected = Caption(*key);
+    if (caption.size() != expected.size()) return std::nullopt;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] != expected[i]) return std::nullopt;
     }
-    for (const KeyInfo& info : kKeys) {
-        if (info.caption == caption) return info.key;
-    }
-    return std::nullopt;
+    return key;
 }
 
 bool press(CalcState& state, Key key, Messages& messages) {

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/calc_state.h"
 #include "engine/conversions.h"
@@ -82,6 +83,15 @@ INSTANTIATE_TEST_SUITE_P(Displays, BadInput,
                          testing::Values(BadDisplay{"400 nines", std::u16string(400, u'9'), EveryKeyThatCanFail()},
                                          BadDisplay{
                                              "the banner", std::u16string(kBanner), {Key::Sign, Key::Sqr, Key::Log}}));
+
+// The lookup finds a caption's place from its length and its first and last characters:
+// a text that shares them with a caption is no key.
+TEST(KeyFromCaption, FindsEachKeyByItsCaptionAndNothingElse) {
+    for (const KeyInfo& info : kKeys) EXPECT_EQ(KeyFromCaption(info.caption), info.key) << info.caption;
+    for (const std::string_view text : {"", "San", "Cxl", "Bxck Space", "+-", "Sqrr", "cel", "1 ", "\xff", "\x80"}) {
+        EXPECT_EQ(KeyFromCaption(text), std::nullopt) << text;
+    }
+}
 
 }  // namespace
 }  // namespace calc
