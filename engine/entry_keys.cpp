@@ -59,7 +59,7 @@ void CelKey(CalcState& s) {
     s.Second_value = {};
     s.First_value = {};
     s.Op_pending.clear();
-    s.Dot_state = u"Cel";
+    SetMark(s.Dot_state, u"Cel");
     s.Op_value.clear();
 }
 

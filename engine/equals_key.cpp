@@ -39,9 +39,9 @@ void EqualsKey(CalcState& s, Messages& m) {
     s.Second_value = DoubleToCurrency(LeadingNumber(s.Display));
     // A value left by an operator key or an earlier "=" is no new right operand.
     if (s.Op_value.empty()) ApplyPending(s, m);
-    s.Op_pending = u"=";
-    s.Op_value = u"=";
-    s.Dot_state = u"=";
+    SetMark(s.Op_pending, u"=");
+    SetMark(s.Op_value, u"=");
+    SetMark(s.Dot_state, u"=");
 }
 
 }  // namespace calc

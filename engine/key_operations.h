@@ -2,11 +2,21 @@
 // The key operations, one function per key (or per family of keys sharing one
 // rule). press() in keys.cpp dispatches to them; each may throw StepFailure.
 
+#include <string>
+#include <string_view>
+
 #include "engine/calc_state.h"
 #include "engine/keys.h"
 #include "engine/messages.h"
 
 namespace calc {
+
+// Writes one of the marks (Op_value, Op_pending, Dot_state) in the mark's own buffer:
+// clearing and appending costs less than the general replace of an assignment.
+inline void SetMark(std::u16string& mark, std::u16string_view value) {
+    mark.clear();
+    mark.append(value);
+}
 
 // Entry keys (entry_keys.cpp)
 void DigitKey(CalcState& s, char16_t digit);  // "1" to "9"

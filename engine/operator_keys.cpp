@@ -119,9 +119,9 @@ void StoreUnlessZero(CalcState& s) {
 }
 
 void Marks(CalcState& s, std::u16string_view mark) {
-    s.Dot_state = mark;
-    s.Op_pending = mark;
-    s.Op_value = mark;
+    SetMark(s.Dot_state, mark);
+    SetMark(s.Op_pending, mark);
+    SetMark(s.Op_value, mark);
 }
 
 }  // namespace
@@ -193,8 +193,8 @@ void SqrKey(CalcState& s, Messages& m) {
     OwnSqr(s);
     Store(s);
     // Op_pending stays: the root becomes the left operand of the same operator.
-    s.Dot_state = u"Sqr";
-    s.Op_value = u"Sqr";
+    SetMark(s.Dot_state, u"Sqr");
+    SetMark(s.Op_value, u"Sqr");
 }
 
 }  // namespace calc
