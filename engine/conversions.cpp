@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <string>
 #include <system_error>
 
@@ -21,31 +20,63 @@ namespace {
 
 constexpr bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-// Length of the number at the start of the text (0 when there is none).
-std::size_t NumberPrefixLength(std::u16string_view text) {
+// Up to 15 digits are exact as a double and so is a power of ten up to 10^22, so one
+// division gives the nearest double to a short decimal. Most displays are such numbers.
+constexpr std::size_t kShortSignificantDigits = 15;
+constexpr auto kPowersOfTen = std::to_array({1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22});
+
+// The number at the start of a text, found in one pass that also reads a short decimal.
+struct NumberPrefix {
+    std::size_t length = 0;  // 0 when the text does not start with a number
+    bool isShort = false;    // no exponent, at most 15 significant digits and 22 after the point
+    double shortValue = 0;   // its value when it is short
+};
+
+NumberPrefix ReadNumberPrefix(std::u16string_view text) {
     std::size_t i = 0;
     const std::size_t n = text.size();
-    if (i < n && text[i] == u'-') ++i;
-    std::size_t digits = 0;
-    bool point = false;
-    for (; i < n; ++i) {
-        if (IsDigit(text[i])) {
-            ++digits;
-        } else if (text[i] == u'.' && !point) {
-            point = true;
-        } else {
-            break;
+    const bool negative = i < n && text[i] == u'-';
+    if (negative) ++i;
+    std::size_t significant = 0;
+    std::uint64_t mantissa = 0;  // of the first 15 significant digits
+    // Reads a run of digits from the i-th character on, and counts them.
+    auto readDigits = [&](std::size_t& count) {
+        for (; i < n; ++i) {
+            const auto digit = static_cast<unsigned>(text[i] - u'0');
+            if (digit > 9) break;
+            ++count;
+            if ((significant != 0 || digit != 0) && ++significant <= kShortSignificantDigits) {
+                mantissa = mantissa * 10 + digit;
+            }
         }
+    };
+    std::size_t wholeDigits = 0;
+    std::size_t fractionDigits = 0;
+    readDigits(wholeDigits);
+    if (i < n && text[i] == u'.') {
+        ++i;
+        readDigits(fractionDigits);
     }
-    if (digits == 0) return 0;
+    if (wholeDigits + fractionDigits == 0) return {};
+    bool exponent = false;
     if (i < n && (text[i] == u'E' || text[i] == u'e')) {
         std::size_t j = i + 1;
         if (j < n && (text[j] == u'+' || text[j] == u'-')) ++j;
         std::size_t exponentEnd = j;
         while (exponentEnd < n && IsDigit(text[exponentEnd])) ++exponentEnd;
-        if (exponentEnd > j) i = exponentEnd;
+        if (exponentEnd > j) {
+            i = exponentEnd;
+            exponent = true;
+        }
     }
-    return i;
+    NumberPrefix prefix{i};
+    if (!exponent && significant <= kShortSignificantDigits && fractionDigits < kPowersOfTen.size()) {
+        prefix.isShort = true;
+        const double value = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
+        prefix.shortValue = negative ? -value : value;
+    }
+    return prefix;
 }
 
 // The parts of a text that has the number syntax, read without rounding.
@@ -90,37 +121,10 @@ std::int64_t LeadingDigitPosition(const DecimalParts& parts) {
     return distance + parts.exponent;
 }
 
-// Up to 15 digits are exact as a double and so is a power of ten up to 10^22,
-// so one division gives the nearest double to a short decimal. Most displays are
-// such numbers; the rest go through from_chars.
-std::optional<double> ShortDecimal(std::u16string_view number) {
-    static constexpr auto kPowersOfTen =
-        std::to_array<double>({1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22});
-    const bool negative = number[0] == u'-';
-    std::uint64_t mantissa = 0;
-    int significant = 0;
-    std::size_t fractionDigits = 0;
-    bool point = false;
-    for (char16_t c : number.substr(negative ? 1 : 0)) {
-        if (c == u'.') {
-            point = true;
-            continue;
-        }
-        if (!IsDigit(c)) return std::nullopt;  // an exponent
-        if (point) ++fractionDigits;
-        if (significant == 0 && c == u'0') continue;
-        if (++significant > 15) return std::nullopt;
-        mantissa = mantissa * 10 + (c - u'0');
-    }
-    if (fractionDigits >= kPowersOfTen.size()) return std::nullopt;
-    const double value = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
-    return negative ? -value : value;
-}
-
-// The nearest double to a text that has the number syntax.
-double ParseNumber(std::u16string_view number) {
-    if (const std::optional<double> value = ShortDecimal(number)) return *value;
+// The nearest double to the number prefix of a text.
+double ParseNumber(std::u16string_view text, const NumberPrefix& prefix) {
+    if (prefix.isShort) return prefix.shortValue;
+    const std::u16string_view number = text.substr(0, prefix.length);
 
     std::array<char, 64> small;
     std::string large;
@@ -158,17 +162,18 @@ NumberText::NumberText(std::string_view ascii) : begin_(kCapacity - ascii.size()
 }
 
 double LeadingNumber(std::u16string_view text) {
-    std::size_t length = NumberPrefixLength(text);
-    return length == 0 ? 0.0 : ParseNumber(text.substr(0, length));
+    const NumberPrefix prefix = ReadNumberPrefix(text);
+    return prefix.length == 0 ? 0.0 : ParseNumber(text, prefix);
 }
 
 double TextToDouble(std::u16string_view text) {
-    if (text.empty() || NumberPrefixLength(text) != text.size()) Fail();
-    return ParseNumber(text);
+    const NumberPrefix prefix = ReadNumberPrefix(text);
+    if (text.empty() || prefix.length != text.size()) Fail();
+    return ParseNumber(text, prefix);
 }
 
 Currency TextToCurrency(std::u16string_view text) {
-    if (text.empty() || NumberPrefixLength(text) != text.size()) Fail();
+    if (text.empty() || ReadNumberPrefix(text).length != text.size()) Fail();
     DecimalParts parts = SplitNumber(text);
 
     // The significant digits, and where the point falls relative to the units of
