@@ -51,7 +51,7 @@ void BackSpaceKey(CalcState& s) {
 void SignKey(CalcState& s) {
     if (s.Display.empty()) return;
     const double value = TextToDouble(s.Display);
-    s.Display = DoubleToText(CheckedProduct(value, -1.0));
+    Assign(s.Display, DoubleToText(CheckedProduct(value, -1.0)));
 }
 
 void CelKey(CalcState& s) {
@@ -59,7 +59,7 @@ void CelKey(CalcState& s) {
     s.Second_value = {};
     s.First_value = {};
     s.Op_pending.clear();
-    SetMark(s.Dot_state, u"Cel");
+    Assign(s.Dot_state, u"Cel");
     s.Op_value.clear();
 }
 

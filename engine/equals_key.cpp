@@ -14,22 +14,23 @@ namespace {
 void ApplyPending(CalcState& s, Messages& m) {
     const std::u16string_view op = s.Op_pending;
     if (op == u"+") {
-        s.Display = CurrencyToText(s.First_value + s.Second_value);
+        Assign(s.Display, CurrencyToText(s.First_value + s.Second_value));
     } else if (op == u"-") {
-        s.Display = CurrencyToText(s.First_value - s.Second_value);
+        Assign(s.Display, CurrencyToText(s.First_value - s.Second_value));
     } else if (op == u"*") {
-        s.Display = CurrencyToText(s.First_value * s.Second_value);
+        Assign(s.Display, CurrencyToText(s.First_value * s.Second_value));
     } else if (op == u"/") {
         // The divisor was rounded to four fraction digits, so a tiny one counts as zero.
         if (s.Second_value.isZero()) {
             m.ShowMessage(u"Div to Zero", u"Error", MessageStyle::Exclamation);
             s.Display.clear();
         } else {
-            s.Display =
-                DoubleToText(CheckedQuotient(CurrencyToDouble(s.First_value), CurrencyToDouble(s.Second_value)));
+            Assign(s.Display,
+                   DoubleToText(CheckedQuotient(CurrencyToDouble(s.First_value), CurrencyToDouble(s.Second_value))));
         }
     } else if (op == u"^") {
-        s.Display = DoubleToText(CheckedPower(CurrencyToDouble(s.First_value), CurrencyToDouble(s.Second_value)));
+        Assign(s.Display,
+               DoubleToText(CheckedPower(CurrencyToDouble(s.First_value), CurrencyToDouble(s.Second_value))));
     }
 }
 
@@ -39,9 +40,9 @@ void EqualsKey(CalcState& s, Messages& m) {
     s.Second_value = DoubleToCurrency(LeadingNumber(s.Display));
     // A value left by an operator key or an earlier "=" is no new right operand.
     if (s.Op_value.empty()) ApplyPending(s, m);
-    SetMark(s.Op_pending, u"=");
-    SetMark(s.Op_value, u"=");
-    SetMark(s.Dot_state, u"=");
+    Assign(s.Op_pending, u"=");
+    Assign(s.Op_value, u"=");
+    Assign(s.Dot_state, u"=");
 }
 
 }  // namespace calc

@@ -11,11 +11,11 @@
 
 namespace calc {
 
-// Writes one of the marks (Op_value, Op_pending, Dot_state) in the mark's own buffer:
-// clearing and appending costs less than the general replace of an assignment.
-inline void SetMark(std::u16string& mark, std::u16string_view value) {
-    mark.clear();
-    mark.append(value);
+// Writes a text of the state (the display, a mark) in its own buffer: clearing and
+// appending costs less than the general replace of an assignment.
+inline void Assign(std::u16string& text, std::u16string_view value) {
+    text.clear();
+    text.append(value);
 }
 
 // Entry keys (entry_keys.cpp)

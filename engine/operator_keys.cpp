@@ -44,7 +44,7 @@ bool IsPending(const CalcState& s, std::u16string_view op) { return s.Op_pending
 
 // Shows the completed operation; the left operand is used up.
 void Complete(CalcState& s, const NumberText& result) {
-    s.Display = result;
+    Assign(s.Display, result);
     s.First_value = {};
 }
 
@@ -82,27 +82,27 @@ void PendingSubtract(CalcState& s) {
 bool OwnStepRuns(const CalcState& s) { return s.Op_pending != u"=" && !s.First_value.isZero() && s.Op_value.empty(); }
 
 void OwnAdd(CalcState& s) {
-    if (OwnStepRuns(s)) s.Display = Sum(s);
+    if (OwnStepRuns(s)) Assign(s.Display, Sum(s));
 }
 
 void OwnSubtract(CalcState& s) {
-    if (OwnStepRuns(s)) s.Display = CurrencyToText(s.First_value - DoubleToCurrency(LeadingNumber(s.Display)));
+    if (OwnStepRuns(s)) Assign(s.Display, CurrencyToText(s.First_value - DoubleToCurrency(LeadingNumber(s.Display))));
 }
 
 void OwnMultiply(CalcState& s) {
-    if (OwnStepRuns(s)) s.Display = Product(s);
+    if (OwnStepRuns(s)) Assign(s.Display, Product(s));
 }
 
 void OwnDivide(CalcState& s) {
-    if (s.Display != u"0" && OwnStepRuns(s)) s.Display = Quotient(s, TextToDouble);
+    if (s.Display != u"0" && OwnStepRuns(s)) Assign(s.Display, Quotient(s, TextToDouble));
 }
 
 void OwnPower(CalcState& s) {
-    if (OwnStepRuns(s)) s.Display = Power(s);
+    if (OwnStepRuns(s)) Assign(s.Display, Power(s));
 }
 
 void OwnSqr(CalcState& s) {
-    if (!s.Display.empty()) s.Display = DoubleToText(CheckedSquareRoot(TextToDouble(s.Display)));
+    if (!s.Display.empty()) Assign(s.Display, DoubleToText(CheckedSquareRoot(TextToDouble(s.Display))));
 }
 
 // --- Store, the "/" key's zero handling, marks ---------------------------------
@@ -119,9 +119,9 @@ void StoreUnlessZero(CalcState& s) {
 }
 
 void Marks(CalcState& s, std::u16string_view mark) {
-    SetMark(s.Dot_state, mark);
-    SetMark(s.Op_pending, mark);
-    SetMark(s.Op_value, mark);
+    Assign(s.Dot_state, mark);
+    Assign(s.Op_pending, mark);
+    Assign(s.Op_value, mark);
 }
 
 }  // namespace
@@ -193,8 +193,8 @@ void SqrKey(CalcState& s, Messages& m) {
     OwnSqr(s);
     Store(s);
     // Op_pending stays: the root becomes the left operand of the same operator.
-    SetMark(s.Dot_state, u"Sqr");
-    SetMark(s.Op_value, u"Sqr");
+    Assign(s.Dot_state, u"Sqr");
+    Assign(s.Op_value, u"Sqr");
 }
 
 }  // namespace calc
