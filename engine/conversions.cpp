@@ -25,12 +25,27 @@ constexpr bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 constexpr std::size_t kShortSignificantDigits = 15;
 constexpr auto kPowersOfTen = std::to_array({1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22});
+// The same powers as whole numbers, up to 10^18, for the Currency reading.
+constexpr auto kTenToThe = [] {
+    std::array<std::uint64_t, 19> powers{1};
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
 
 // The number at the start of a text, found in one pass that also reads a short decimal.
 struct NumberPrefix {
     std::size_t length = 0;  // 0 when the text does not start with a number
-    bool isShort = false;    // no exponent, at most 15 significant digits and 22 after the point
-    double shortValue = 0;   // its value when it is short
+    // A short one has no exponent, at most 15 significant digits and 22 after the point,
+    // and is exactly (-)digits / 10^fractionDigits.
+    bool isShort = false;
+    bool negative = false;
+    std::uint64_t digits = 0;
+    std::size_t fractionDigits = 0;
+
+    double shortValue() const {
+        const double value = static_cast<double>(digits) / kPowersOfTen[fractionDigits];
+        return negative ? -value : value;
+    }
 };
 
 NumberPrefix ReadNumberPrefix(std::u16string_view text) {
@@ -70,13 +85,8 @@ NumberPrefix ReadNumberPrefix(std::u16string_view text) {
             exponent = true;
         }
     }
-    NumberPrefix prefix{i};
-    if (!exponent && significant <= kShortSignificantDigits && fractionDigits < kPowersOfTen.size()) {
-        prefix.isShort = true;
-        const double value = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
-        prefix.shortValue = negative ? -value : value;
-    }
-    return prefix;
+    const bool isShort = !exponent && significant <= kShortSignificantDigits && fractionDigits < kPowersOfTen.size();
+    return {i, isShort, negative, mantissa, fractionDigits};
 }
 
 // The parts of a text that has the number syntax, read without rounding.
@@ -123,7 +133,7 @@ std::int64_t LeadingDigitPosition(const DecimalParts& parts) {
 
 // The nearest double to the number prefix of a text.
 double ParseNumber(std::u16string_view text, const NumberPrefix& prefix) {
-    if (prefix.isShort) return prefix.shortValue;
+    if (prefix.isShort) return prefix.shortValue();
     const std::u16string_view number = text.substr(0, prefix.length);
 
     std::array<char, 64> small;
@@ -173,7 +183,16 @@ double TextToDouble(std::u16string_view text) {
 }
 
 Currency TextToCurrency(std::u16string_view text) {
-    if (text.empty() || ReadNumberPrefix(text).length != text.size()) Fail();
+    const NumberPrefix prefix = ReadNumberPrefix(text);
+    if (text.empty() || prefix.length != text.size()) Fail();
+    if (prefix.isShort) {
+        // Ticks = digits x 10^(4 - fractionDigits), exact or rounded once.
+        const auto digits = static_cast<__int128>(prefix.digits);
+        const auto fraction = static_cast<int>(prefix.fractionDigits);
+        const __int128 ticks =
+            fraction <= 4 ? digits * kTenToThe[4 - fraction] : RoundedQuotient(digits, kTenToThe[fraction - 4]);
+        return SignedTicks(static_cast<Wide>(ticks), prefix.negative);
+    }
     DecimalParts parts = SplitNumber(text);
 
     // The significant digits, and where the point falls relative to the units of
