@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -294,29 +295,38 @@ NumberText CurrencyToText(Currency value) {
     std::uint64_t whole = magnitude / Currency::kScale;
     const auto fraction = static_cast<unsigned>(magnitude % Currency::kScale);
 
-    // From the last digit back, two digits at a time; the longest is "-922337203685477.5808".
-    constexpr std::string_view kPairs =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
+    // From the last digit back, two digits at a time, each pair copied whole from a table
+    // of UTF-16 pairs; the longest is "-922337203685477.5808".
+    static constexpr std::u16string_view kPairs =
+        u"00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        u"40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        u"8081828384858687888990919293949596979899";
     NumberText text;
     char16_t* const last = text.chars_.data() + NumberText::kCapacity;
     char16_t* first = last;
+    // Writes the last `count` digits of n before first.
+    auto putDigits = [&first](std::uint64_t n, int count) {
+        for (; count >= 2; count -= 2, n /= 100) {
+            first -= 2;
+            std::memcpy(first, kPairs.data() + 2 * (n % 100), 2 * sizeof(char16_t));
+        }
+        if (count == 1) *--first = static_cast<char16_t>(u'0' + n % 10);
+    };
     if (fraction != 0) {
-        const unsigned high = fraction / 100, low = fraction % 100;
-        const char digits[] = {kPairs[2 * high], kPairs[2 * high + 1], kPairs[2 * low], kPairs[2 * low + 1]};
-        const int shown = low != 0 ? (low % 10 != 0 ? 4 : 3) : (high % 10 != 0 ? 2 : 1);  // no trailing zeros
-        first -= shown;
-        std::copy(digits, digits + shown, first);
+        // Without its trailing zeros: 5000 is ".5", 1250 ".125", 1 ".0001".
+        const unsigned low = fraction % 100;
+        if (low == 0) {
+            const unsigned high = fraction / 100;
+            high % 10 == 0 ? putDigits(high / 10, 1) : putDigits(high, 2);
+        } else {
+            low % 10 == 0 ? putDigits(fraction / 10, 3) : putDigits(fraction, 4);
+        }
         *--first = u'.';
     }
-    for (; whole >= 100; whole /= 100) {
-        const std::size_t pair = 2 * (whole % 100);
-        *--first = static_cast<char16_t>(kPairs[pair + 1]);
-        *--first = static_cast<char16_t>(kPairs[pair]);
-    }
-    *--first = static_cast<char16_t>(kPairs[2 * whole + 1]);
-    if (whole >= 10) *--first = static_cast<char16_t>(kPairs[2 * whole]);
+    do {
+        putDigits(whole, whole >= 10 ? 2 : 1);
+        whole /= 100;
+    } while (whole != 0);
     if (negative) *--first = u'-';
     text.begin_ = static_cast<std::size_t>(first - text.chars_.data());
     return text;
