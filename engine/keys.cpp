@@ -7,9 +7,19 @@ namespace calc {
 
 namespace {
 
-// A caption's place in the lookup table, from its length and its first and last
-// characters. kMultiplier is the first that gives no two captions the same place.
-constexpr std::size_t kSlots = 128;
+// Most captions are one character long; a replay of many keys finds those at once,
+// copied whole from the table (an answer built in place would reach the caller later).
+constexpr auto kOneCharacterKeys = [] {
+    std::array<std::optional<Key>, 256> table{};
+    for (const KeyInfo& info : kKeys) {
+        if (info.caption.size() == 1) table[static_cast<unsigned char>(info.caption[0])] = info.key;
+    }
+    return table;
+}();
+
+// The longer captions by their place in a table, from their length and their first and
+// last characters. kMultiplier is the first that gives no two of them the same place.
+constexpr std::size_t kSlots = 64;
 
 constexpr std::size_t Place(std::string_view caption, unsigned multiplier) {
     const auto first = static_cast<unsigned char>(caption.front());
@@ -20,6 +30,7 @@ constexpr std::size_t Place(std::string_view caption, unsigned multiplier) {
 constexpr bool CaptionsApart(unsigned multiplier) {
     std::array<bool, kSlots> taken{};
     for (const KeyInfo& info : kKeys) {
+        if (info.caption.size() == 1) continue;
         const std::size_t place = Place(info.caption, multiplier);
         if (taken[place]) return false;
         taken[place] = true;
@@ -35,9 +46,11 @@ constexpr unsigned kMultiplier = [] {
 static_assert(CaptionsApart(kMultiplier), "no multiplier tells the captions apart: make kSlots larger");
 
 // Each place holds the key whose caption lands there, if any; a lookup compares one caption.
-constexpr auto kKeyAt = [] {
+constexpr auto kLongerKeys = [] {
     std::array<std::optional<Key>, kSlots> table{};
-    for (const KeyInfo& info : kKeys) table[Place(info.caption, kMultiplier)] = info.key;
+    for (const KeyInfo& info : kKeys) {
+        if (info.caption.size() > 1) table[Place(info.caption, kMultiplier)] = info.key;
+    }
     return table;
 }();
 
@@ -71,16 +84,10 @@ void Run(CalcState& s, Key key, Messages& m) {
 }  // namespace
 
 std::optional<Key> KeyFromCaption(std::string_view caption) {
+    if (caption.size() == 1) return kOneCharacterKeys[static_cast<unsigned char>(caption[0])];
     if (caption.empty()) return std::nullopt;
-    const std::optional<Key> key = kKeyAt[Place(caption, kMultiplier)];
-    if (!key) return std::nullopt;
-    // Captions are short: a loop in place costs less than a call of memcmp.
-    const std::string_view expected = Caption(*key);
-    if (caption.size() != expected.size()) return std::nullopt;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] != expected[i]) return std::nullopt;
-    }
-    return key;
+    const std::optional<Key>& key = kLongerKeys[Place(caption, kMultiplier)];
+    return key && Caption(*key) == caption ? key : std::nullopt;
 }
 
 bool press(CalcState& state, Key key, Messages& messages) {
