@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -89,6 +90,11 @@ void Form1::createControls() {
         outline->setFrameStyle(QFrame::Box | QFrame::Plain);  // plain: in the window-text colour
         outline->setGeometry(ToPixels(frame.rect));
         outline->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // Only the line is the outline's own: a repaint of a control inside it
+        // then leaves the outline alone.
+        const QRect inside = outline->rect().adjusted(outline->lineWidth(), outline->lineWidth(), -outline->lineWidth(),
+                                                      -outline->lineWidth());
+        outline->setMask(QRegion(outline->rect()) - QRegion(inside));
     }
 
     // Qt runs the focus through the controls in the order they are made: the
