@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "ui/banner.h"
 #include "ui/brand.h"
@@ -57,6 +58,17 @@ std::array<std::size_t, kKeyControls.size()> KeysInFocusOrder() {
     for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = i;
     std::ranges::sort(keys, {}, [](std::size_t i) { return kKeyControls[i].focusOrder; });
     return keys;
+}
+
+// Neighbouring keys overlap by a pixel. Each key keeps only the part that no key
+// above it covers, so that a key's repaint spills onto no neighbour; all that is
+// lost is the odd pixel a neighbour's rounded corner used to let through.
+void KeepToVisibleParts(const std::vector<QWidget*>& bottomToTop) {
+    for (auto lower = bottomToTop.begin(); lower != bottomToTop.end(); ++lower) {
+        QRegion visible((*lower)->geometry());
+        for (auto upper = lower + 1; upper != bottomToTop.end(); ++upper) visible -= (*upper)->geometry();
+        if (visible != QRegion((*lower)->geometry())) (*lower)->setMask(visible.translated(-(*lower)->pos()));
+    }
 }
 
 }  // namespace
@@ -110,6 +122,7 @@ void Form1::createControls() {
     connect(t1_, &QLineEdit::textChanged, this, &Form1::applyDisplayColour);
     connect(t1_, &DisplayBox::characterTyped, this, &Form1::typedIntoDisplay);
 
+    std::vector<QWidget*> made;  // bottom to top
     for (const std::size_t row : KeysInFocusOrder()) {
         const KeyControl& control = kKeyControls[row];
         auto* button = new KeyButton(ToQString(Caption(control)), client_);
@@ -121,7 +134,9 @@ void Form1::createControls() {
         else
             button->setEnabled(false);
         keys_[row] = button;
+        made.push_back(button);
     }
+    KeepToVisibleParts(made);
 
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(kTimer1IntervalMs);
