@@ -46,7 +46,9 @@ TEST(Form1Menus, StartUpStates) {
         const ui::MenuEntry& entry = ui::kMenuEntries[row];
         if (entry.kind == ui::MenuEntryKind::Separator) continue;
         EXPECT_EQ(form.menuCaption(row), std::u16string(entry.caption.begin(), entry.caption.end())) << entry.name;
-        if (row != kFontitem) EXPECT_TRUE(form.menuEnabled(row)) << entry.name;
+        if (row != kFontitem) {
+            EXPECT_TRUE(form.menuEnabled(row)) << entry.name;
+        }
     }
     EXPECT_FALSE(ScientificKeysInReach(form));
 }

@@ -14,9 +14,7 @@
 #include <array>
 #include <vector>
 
-#include "ui/banner.h"
 #include "ui/brand.h"
-#include "ui/language.h"
 #include "ui/qt/color_chooser.h"
 #include "ui/qt/display_box.h"
 #include "ui/qt/key_button.h"
@@ -120,7 +118,8 @@ void Form1::createControls() {
     t1_->setFont(displayFont);
     t1_->setFocus();
     connect(t1_, &QLineEdit::textChanged, this, &Form1::applyDisplayColour);
-    connect(t1_, &DisplayBox::characterTyped, this, &Form1::typedIntoDisplay);
+    connect(t1_, &DisplayBox::characterTyped, this,
+            [this](QChar character) { Form1Steps::TypedIntoDisplay(*this, character.unicode()); });
 
     std::vector<QWidget*> made;  // bottom to top
     for (const std::size_t row : KeysInFocusOrder()) {
@@ -130,7 +129,8 @@ void Form1::createControls() {
         button->setAccessibleName(ToQString(control.accessibleName));
         button->setGeometry(ToPixels(control.rect));
         if (control.key)
-            connect(button, &QPushButton::clicked, this, [this, key = *control.key] { pressKey(key); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, key = *control.key] { Form1Steps::PressKey(*this, key); });
         else
             button->setEnabled(false);
         keys_[row] = button;
@@ -167,7 +167,8 @@ void Form1::createMenus() {
         }
         if (entry.command != MenuCommand::None)
             connect(
-                action, &QAction::triggered, this, [this, command = entry.command] { runMenuCommand(command); },
+                action, &QAction::triggered, this,
+                [this, command = entry.command] { Form1Steps::RunMenuCommand(*this, command); },
                 OpensModalBox(entry.command) ? Qt::QueuedConnection : Qt::DirectConnection);
         menuEntries_[row] = action;
     }
@@ -178,13 +179,7 @@ void Form1::createMenus() {
 }
 
 void Form1::load() {
-    setOuterWidth(kOuterWidthAfterStartUp);
-    calc::InitialDivMessage(state_);
-    menuEntry("standard")->setChecked(true);
-    setDisplayHeight(kDisplayHeight);
-    menuEntry("Fontitem")->setEnabled(false);
-    calc::InitialValues(state_);
-    showDisplay();
+    Form1Steps::Load(*this);
     placeOnScreen();
 }
 
@@ -203,69 +198,40 @@ void Form1::placeOnScreen() {
     setGeometry(window);
 }
 
-void Form1::pressKey(calc::Key key) {
-    // A failed step leaves the state as far as the key got; the user hears it.
-    if (!calc::press(state_, key, messages_)) beep();
-    showDisplay();
-}
-
 void Form1::beep() {
     QApplication::beep();
     emit beeped();
 }
 
-void Form1::typedIntoDisplay(QChar character) {
-    if (!BannerKeyPress(state_, character.unicode())) return;
-    timer1_->start();
-    showDisplay();
+void Form1::bannerTick() { Form1Steps::TickBanner(*this); }
+
+void Form1::setMenuChecked(MenuRef entry, bool checked) { menuEntry(entry)->setChecked(checked); }
+
+void Form1::setMenuEnabled(MenuRef entry, bool enabled) { menuEntry(entry)->setEnabled(enabled); }
+
+std::u16string Form1::menuCaption(MenuRef entry) const { return menuEntry(entry)->text().toStdU16String(); }
+
+void Form1::setMenuCaption(MenuRef entry, std::u16string_view caption) {
+    menuEntry(entry)->setText(ToQString(caption));
 }
 
-void Form1::bannerTick() {
-    if (BannerTick(state_)) timer1_->stop();
-    showDisplay();
+void Form1::setToolTip(KeyRef key, std::u16string_view text) {
+    KeyButton* button = keys_[key.index];
+    button->setToolTip(ToQString(text));
+    // A screen reader names a key by its tool tip where the language gives it one.
+    button->setAccessibleName(text.empty() ? ToQString(kKeyControls[key.index].accessibleName) : ToQString(text));
 }
 
-void Form1::runMenuCommand(MenuCommand command) {
-    switch (command) {
-    case MenuCommand::None: break;
-    case MenuCommand::Exit: close(); break;  // nothing to save, nothing to ask
-    case MenuCommand::StandardView: showStandardView(); break;
-    case MenuCommand::ScientificView: showScientificView(); break;
-    case MenuCommand::ChooseColor: commonDialog1_->ShowColor(); break;
-    case MenuCommand::SwitchLanguage: switchLanguage(); break;
-    case MenuCommand::About: showAbout(); break;
-    }
+void Form1::setTimer1(bool enabled) {
+    if (enabled)
+        timer1_->start();
+    else
+        timer1_->stop();
 }
 
-void Form1::showStandardView() {
-    setOuterWidth(kOuterWidthStandard);
-    menuEntry("standard")->setChecked(true);
-    menuEntry("Sci")->setChecked(false);
-    setDisplayWidth(kDisplayWidthStandard);
-    setDisplayHeight(kDisplayHeight);
-}
+void Form1::chooseColor() { commonDialog1_->ShowColor(); }
 
-void Form1::showScientificView() {
-    setOuterWidth(kOuterWidthScientific);
-    setDisplayWidth(kDisplayWidthScientific);
-    menuEntry("Sci")->setChecked(true);
-    menuEntry("standard")->setChecked(false);
-}
-
-void Form1::switchLanguage() {
-    const Language next = NextLanguage(ShownLanguage(menuEntry("Lang")->text().toStdU16String()));
-    state_.Div_message = kDivMessage[next];
-    for (const MenuCaption& caption : kMenuCaptions) menuEntry(caption.entry)->setText(ToQString(caption.text[next]));
-    for (const KeyToolTip& tip : kKeyToolTips) {
-        KeyButton* key = keys_[tip.key.index];
-        const std::u16string_view text = tip.text[next];
-        key->setToolTip(ToQString(text));
-        // A screen reader names a key by its tool tip where the language gives it one.
-        key->setAccessibleName(text.empty() ? ToQString(kKeyControls[tip.key.index].accessibleName) : ToQString(text));
-    }
-}
-
-void Form1::showAbout() { messages_.ShowMessage(kAboutText, kAboutTitle, calc::MessageStyle::Plain); }
+void Form1::exit() { close(); }
 
 void Form1::setOuterWidth(int twips) {
     client_->setFixedWidth(ToPixels(twips - kFrameAllowance));

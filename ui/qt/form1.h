@@ -5,10 +5,13 @@
 
 #include <QMainWindow>
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "engine/calc_state.h"
 #include "engine/keys.h"
 #include "ui/controls.h"
+#include "ui/form1_steps.h"
 #include "ui/menus.h"
 #include "ui/qt/message_box.h"
 
@@ -38,24 +41,29 @@ signals:
     void beeped();
 
 private:
+    friend struct Form1Steps;
+
     void createControls();
     void createMenus();
     void load();
     void placeOnScreen();
 
-    void pressKey(calc::Key key);
-    void beep();
-    void typedIntoDisplay(QChar character);
-    void runMenuCommand(MenuCommand command);
-    void showStandardView();
-    void showScientificView();
-    void switchLanguage();
-    void showAbout();
-
+    // The steps Form1Steps takes through Qt.
     void setOuterWidth(int twips);
     void setDisplayWidth(int twips);
     void setDisplayHeight(int twips);
+    void setMenuChecked(MenuRef entry, bool checked);
+    void setMenuEnabled(MenuRef entry, bool enabled);
+    std::u16string menuCaption(MenuRef entry) const;
+    void setMenuCaption(MenuRef entry, std::u16string_view caption);
+    void menuCaptionsChanged() {}
+    void setToolTip(KeyRef key, std::u16string_view text);
     void showDisplay();
+    void beep();
+    void setTimer1(bool enabled);
+    void chooseColor();
+    void exit();
+
     void applyDisplayColour();
 
     QAction* menuEntry(MenuRef entry) const { return menuEntries_[entry.index]; }

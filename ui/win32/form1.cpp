@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <string>
 
-#include "ui/banner.h"
 #include "ui/brand.h"
 #include "ui/language.h"
 #include "ui/win32/dpi.h"
@@ -28,10 +27,7 @@ constexpr DWORD kDisplayStyle =
     WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL | ES_READONLY | ES_NOHIDESEL;
 constexpr DWORD kKeyStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 
-constexpr std::size_t kStandard = MenuRef("standard").index;
 constexpr std::size_t kSci = MenuRef("Sci").index;
-constexpr std::size_t kFontitem = MenuRef("Fontitem").index;
-constexpr std::size_t kLang = MenuRef("Lang").index;
 
 LRESULT CALLBACK Form1Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -190,13 +186,7 @@ void Form1::placeControls() {
 }
 
 void Form1::load() {
-    setOuterWidth(kOuterWidthAfterStartUp);
-    calc::InitialDivMessage(state_);
-    menus_.setChecked(kStandard, true);
-    setDisplayHeight(kDisplayHeight);
-    menus_.setEnabled(kFontitem, false);
-    calc::InitialValues(state_);
-    showDisplay();
+    Form1Steps::Load(*this);
     SetFocus(t1_);
     focus_ = t1_;
 }
@@ -208,15 +198,15 @@ void Form1::OnCommand(HWND, int id, HWND, UINT notification) {
     }
     if (id >= kFirstKeyId && id < KeyId(kKeyControls.size())) {
         const KeyControl& control = kKeyControls[static_cast<std::size_t>(id - kFirstKeyId)];
-        if (notification == BN_CLICKED && control.key) pressKey(*control.key);
+        if (notification == BN_CLICKED && control.key) Form1Steps::PressKey(*this, *control.key);
         return;
     }
     if (const std::size_t row = MenuBar::Row(static_cast<WORD>(id)); row < kMenuEntries.size())
-        runMenuCommand(kMenuEntries[row].command);
+        Form1Steps::RunMenuCommand(*this, kMenuEntries[row].command);
 }
 
 void Form1::OnTimer(HWND, UINT id) {
-    if (id == kTimer1Id) bannerTick();
+    if (id == kTimer1Id) Form1Steps::TickBanner(*this);
 }
 
 HBRUSH Form1::OnCtlColorStatic(HWND window, HDC dc, HWND control, int) {
@@ -266,10 +256,7 @@ void Form1::OnDestroy(HWND) {
 }
 
 void Form1::typedIntoDisplay(wchar_t character) {
-    if (BannerKeyPress(state_, static_cast<char16_t>(character))) {
-        setTimer1(true);
-        showDisplay();
-    }
+    Form1Steps::TypedIntoDisplay(*this, static_cast<char16_t>(character));
 }
 
 bool Form1::pressFocusedKey() {
@@ -279,60 +266,22 @@ bool Form1::pressFocusedKey() {
     return true;
 }
 
-void Form1::pressKey(calc::Key key) {
-    // A failed step leaves the state as far as the key got; the user hears it.
-    if (!calc::press(state_, key, messages_)) {
-        MessageBeep(MB_OK);
-        ++beeps_;
-    }
-    showDisplay();
+void Form1::beep() {
+    MessageBeep(MB_OK);
+    ++beeps_;
 }
 
-void Form1::bannerTick() {
-    if (BannerTick(state_)) setTimer1(false);
-    showDisplay();
-}
+std::u16string Form1::menuCaption(MenuRef entry) const { return std::u16string(U16(menus_.caption(entry.index))); }
 
-void Form1::runMenuCommand(MenuCommand command) {
-    switch (command) {
-    case MenuCommand::None: break;
-    case MenuCommand::Exit: DestroyWindow(window_); break;  // nothing to save, nothing to ask
-    case MenuCommand::StandardView: showStandardView(); break;
-    case MenuCommand::ScientificView: showScientificView(); break;
-    case MenuCommand::ChooseColor: commonDialog1_.ShowColor(); break;
-    case MenuCommand::SwitchLanguage: switchLanguage(); break;
-    case MenuCommand::About: showAbout(); break;
-    }
-}
-
-void Form1::showStandardView() {
-    setOuterWidth(kOuterWidthStandard);
-    menus_.setChecked(kStandard, true);
-    menus_.setChecked(kSci, false);
-    setDisplayWidth(kDisplayWidthStandard);
-    setDisplayHeight(kDisplayHeight);
-}
-
-void Form1::showScientificView() {
-    setOuterWidth(kOuterWidthScientific);
-    setDisplayWidth(kDisplayWidthScientific);
-    menus_.setChecked(kSci, true);
-    menus_.setChecked(kStandard, false);
-}
-
-void Form1::switchLanguage() {
-    // The caption of Lang is the only record of the language shown.
-    const Language next = NextLanguage(ShownLanguage(U16(menus_.caption(kLang))));
-    state_.Div_message = kDivMessage[next];
-    for (const MenuCaption& caption : kMenuCaptions) menus_.setCaption(caption.entry.index, caption.text[next]);
+void Form1::menuCaptionsChanged() {
     DrawMenuBar(window_);
     keepClientHeight();
-    const HWND tips = toolTips();
-    for (const KeyToolTip& tip : kKeyToolTips) {
-        std::wstring text = Wide(tip.text[next]);
-        const TOOLINFOW tool = ToolOf(window_, keys_[tip.key.index], text.data());
-        SendMessageW(tips, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-    }
+}
+
+void Form1::setToolTip(KeyRef key, std::u16string_view text) {
+    std::wstring wide = Wide(text);
+    const TOOLINFOW tool = ToolOf(window_, keys_[key.index], wide.data());
+    SendMessageW(toolTips(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 HWND Form1::toolTips() {
@@ -346,8 +295,6 @@ HWND Form1::toolTips() {
     }
     return toolTips_;
 }
-
-void Form1::showAbout() { messages_.ShowMessage(kAboutText, kAboutTitle, calc::MessageStyle::Plain); }
 
 void Form1::setOuterWidth(int twips) {
     outerWidth_ = twips;

@@ -10,10 +10,12 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/calc_state.h"
 #include "engine/keys.h"
 #include "ui/controls.h"
+#include "ui/form1_steps.h"
 #include "ui/menus.h"
 #include "ui/win32/color_chooser.h"
 #include "ui/win32/fonts.h"
@@ -69,26 +71,30 @@ public:
 
 private:
     friend bool PreTranslateForm1Message(HWND, MSG&);
+    friend struct ui::Form1Steps;
 
     void createControls(HINSTANCE instance);
     void load();
 
-    void pressKey(calc::Key key);
-    void bannerTick();
-    void runMenuCommand(MenuCommand command);
-    void showStandardView();
-    void showScientificView();
-    void switchLanguage();
-    void showAbout();
-
+    // The steps Form1Steps takes through Win32.
     void setOuterWidth(int twips);
-    void keepClientHeight();
     void setDisplayWidth(int twips);
     void setDisplayHeight(int twips);
-    void placeControls();
+    void setMenuChecked(MenuRef entry, bool checked) { menus_.setChecked(entry.index, checked); }
+    void setMenuEnabled(MenuRef entry, bool enabled) { menus_.setEnabled(entry.index, enabled); }
+    std::u16string menuCaption(MenuRef entry) const;
+    void setMenuCaption(MenuRef entry, std::u16string_view caption) { menus_.setCaption(entry.index, caption); }
+    void menuCaptionsChanged();
+    void setToolTip(KeyRef key, std::u16string_view text);
     void showDisplay();
-    void applyDisplayColour();
+    void beep();
     void setTimer1(bool enabled);
+    void chooseColor() { commonDialog1_.ShowColor(); }
+    void exit() { DestroyWindow(window_); }
+
+    void keepClientHeight();
+    void placeControls();
+    void applyDisplayColour();
     HWND toolTips();
 
     HWND window_;
