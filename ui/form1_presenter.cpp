@@ -39,7 +39,7 @@ void Form1Presenter::tickTimer1() {
 void Form1Presenter::choose(MenuCommand command) {
     switch (command) {
     case MenuCommand::None: break;
-    case MenuCommand::Exit: view_.close(); break;  // nothing to save, nothing to ask
+    case MenuCommand::Exit: view_.endProgram(); break;  // nothing to save, nothing to ask
     case MenuCommand::StandardView: showStandardView(); break;
     case MenuCommand::ScientificView: showScientificView(); break;
     case MenuCommand::ChooseColor: chooseColour(); break;
@@ -69,7 +69,8 @@ void Form1Presenter::reachKeysOf(const ViewFigures& view) {
     for (std::size_t row = 0; row < kKeyControls.size(); ++row)
         view_.setKeyReachable(KeyRef(row), Reaches(view, kKeyControls[row]));
     // A key out of reach cannot keep the focus either; the display takes it.
-    if (const std::optional<KeyRef> focused = view_.focusedKey(); focused && !Reaches(view, kKeyControls[focused->index]))
+    if (const std::optional<KeyRef> focused = view_.focusedKey();
+        focused && !Reaches(view, kKeyControls[focused->index]))
         view_.focusDisplay();
 }
 
