@@ -123,8 +123,8 @@ TEST_P(BadInput, EveryKeyWithSevenStoredAndEachOperatorPending) {
 
 INSTANTIATE_TEST_SUITE_P(Displays, BadInput, testing::ValuesIn(kBadDisplays));
 
-// The lookup finds a caption's place from its length and its first and last characters:
-// a text that shares them with a caption is no key.
+// Only a whole caption is a key: a text that shares its length, its first or its last
+// characters with a caption, or differs in case, is none.
 TEST(KeyFromCaption, FindsEachKeyByItsCaptionAndNothingElse) {
     for (const KeyInfo& info : kKeys) EXPECT_EQ(KeyFromCaption(info.caption), info.key) << info.caption;
     for (const std::string_view text : {"", "San", "Cxl", "Bxck Space", "+-", "Sqrr", "cel", "1 ", "\xff", "\x80"}) {
