@@ -39,7 +39,7 @@ void Form1Presenter::tickTimer1() {
 void Form1Presenter::choose(MenuCommand command) {
     switch (command) {
     case MenuCommand::None: break;
-    case MenuCommand::Exit: view_.close(); break;  // nothing to save, nothing to ask
+    case MenuCommand::Exit: view_.endProgram(); break;  // nothing to save, nothing to ask
     case MenuCommand::StandardView: showStandardView(); break;
     case MenuCommand::ScientificView: showScientificView(); break;
     case MenuCommand::ChooseColor: chooseColour(); break;

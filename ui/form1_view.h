@@ -52,7 +52,7 @@ public:
     // none was confirmed yet). Returns the confirmed colour, nothing on cancel.
     virtual std::optional<Rgb> chooseColour(std::optional<Rgb> current) = 0;
     // Ends the program at once: no question, nothing saved.
-    virtual void close() = 0;
+    virtual void endProgram() = 0;
 
 protected:
     ~Form1View() = default;
