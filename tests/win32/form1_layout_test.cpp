@@ -27,6 +27,26 @@ void ExpectPlacedAt(HWND control, const ui::TwipsRect& expected) {
     EXPECT_NEAR(actual.height, expected.height, kHalfPixel);
 }
 
+// Whether the middle of a control lies inside its window's client area.
+bool InSight(const StartedForm1& form, HWND control) {
+    RECT client;
+    GetClientRect(form.window(), &client);
+    const ui::TwipsRect r = ClientTwips(control);
+    const POINT middle{(r.left + r.width / 2) / 15, (r.top + r.height / 2) / 15};
+    return IsChild(form.window(), control) && PtInRect(&client, middle);
+}
+
+// The width of the title bar's icon.
+int SmallIconWidth(HWND window) {
+    ICONINFO icon{};
+    if (!GetIconInfo(reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_SMALL, 0)), &icon)) return 0;
+    BITMAP bitmap{};
+    GetObjectW(icon.hbmColor ? icon.hbmColor : icon.hbmMask, sizeof bitmap, &bitmap);
+    DeleteObject(icon.hbmColor);
+    DeleteObject(icon.hbmMask);
+    return bitmap.bmWidth;
+}
+
 LOGFONTW FontOf(HWND control) {
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
@@ -112,24 +132,93 @@ TEST(Form1Layout, FontsWithTheArabicCharacterSetAndPersianLetters) {
     for (const WORD glyph : glyphs) EXPECT_NE(glyph, 0xFFFF) << "face " << face;
 }
 
-TEST(Form1Layout, TabRunsThroughTheKeysInTheirFocusOrder) {
-    StartedForm1 form;
-    std::vector<std::size_t> rows;
-    for (std::size_t row = 0; row < ui::kKeyControls.size(); ++row)
-        if (ui::kKeyControls[row].key) rows.push_back(row);  // a disabled key takes no focus
-    std::ranges::sort(rows, {}, [](std::size_t row) { return ui::kKeyControls[row].focusOrder; });
+TEST(Form1Layout, TabRunsThroughTheKeysInSightInTheirFocusOrder) {
+    for (const bool scientific : {false, true}) {
+        SCOPED_TRACE(scientific ? "scientific view" : "standard view");
+        StartedForm1 form;
+        if (scientific) form.choose(ui::MenuRef("Sci").index);
+        std::vector<std::size_t> rows;
+        for (std::size_t row = 0; row < ui::kKeyControls.size(); ++row)
+            if (ui::kKeyControls[row].key && InSight(form, form.key(row)))
+                rows.push_back(row);  // a disabled key takes no focus
+        std::ranges::sort(rows, {}, [](std::size_t row) { return ui::kKeyControls[row].focusOrder; });
 
-    ASSERT_EQ(GetFocus(), form.t1());
-    for (const std::size_t row : rows) {
+        ASSERT_EQ(GetFocus(), form.t1());
+        for (const std::size_t row : rows) {
+            form.pressKey(VK_TAB);
+            EXPECT_EQ(GetFocus(), form.key(row)) << ui::kKeyControls[row].name;
+        }
         form.pressKey(VK_TAB);
-        EXPECT_EQ(GetFocus(), form.key(row)) << ui::kKeyControls[row].name;
+        EXPECT_EQ(GetFocus(), form.t1()) << "round to the display again";
     }
+}
+
+TEST(Form1Layout, NoKeyOutOfSightTakesTheFocusOrAPressInTheStandardView) {
+    StartedForm1 form;
+    // "2 +" with the mouse, which leaves the focus on "+", the last key in sight;
+    // then Tab, Space and Enter: "Sin" lies beyond the window's edge and runs nothing.
+    form.click("2");
+    const HWND plus = form.keyWithCaption("+");
+    SetFocus(plus);
+    form.pressKey(VK_SPACE);
     form.pressKey(VK_TAB);
-    EXPECT_EQ(GetFocus(), form.t1()) << "round to the display again";
+    EXPECT_EQ(GetFocus(), form.t1());
+    form.pressKey(VK_SPACE);
+    form.pressKey(VK_RETURN);
+    EXPECT_EQ(form.display(), u"2") << "not the sine of 2";
+
+    // Wherever the focus is, Tab and Shift+Tab and the arrow keys keep it in sight.
+    for (std::size_t row = 0; row < ui::kKeyControls.size(); ++row) {
+        if (!InSight(form, form.key(row)) || !ui::kKeyControls[row].key) continue;
+        for (const WPARAM move : {VK_TAB, VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN}) {
+            SetFocus(form.key(row));
+            form.pressKey(move);
+            EXPECT_TRUE(InSight(form, GetFocus())) << ui::kKeyControls[row].name << " then key " << move;
+        }
+        SetFocus(form.key(row));
+        form.pressWithShift(VK_TAB);
+        EXPECT_TRUE(InSight(form, GetFocus())) << ui::kKeyControls[row].name << " then Shift+Tab";
+    }
+    SetFocus(form.t1());
+    form.pressWithShift(VK_TAB);
+    EXPECT_TRUE(InSight(form, GetFocus())) << "Shift+Tab from the display";
+}
+
+TEST(Form1Layout, TheFocusLeavesAKeyThatTheStandardViewPutsOutOfSight) {
+    StartedForm1 form;
+    form.choose(ui::MenuRef("Sci").index);
+    SetFocus(form.keyWithCaption("Sin"));
+    EXPECT_TRUE(form.pressWithCtrl('S'));
+    EXPECT_EQ(GetFocus(), form.t1());
+    form.pressKey(VK_SPACE);
+    form.pressKey(VK_RETURN);
+    EXPECT_EQ(form.display(), u"");
+}
+
+TEST(Form1Layout, TheFocusComesBackWhereItWasAfterABoxAndAfterAMinimise) {
+    StartedForm1 form;
+    // A box takes the focus away while it is open, and gives it back to the key.
+    SetFocus(form.keyWithCaption("5"));
+    {
+        MessageBoxAnswerer answerer(form.window());
+        form.choose(ui::MenuRef("Ab").index);
+        ASSERT_EQ(answerer.shown().size(), 1u);
+    }
+    EXPECT_EQ(GetFocus(), form.keyWithCaption("5"));
+
+    // Later the focus is on another key when the window is minimised.
+    SetFocus(form.keyWithCaption("7"));
+    SendMessageW(form.window(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(IsIconic(form.window()));
+    SendMessageW(form.window(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    SetForegroundWindow(form.window());
+    ASSERT_FALSE(IsIconic(form.window()));
+    EXPECT_EQ(GetFocus(), form.keyWithCaption("7"));
 }
 
 TEST(Form1Layout, AMoveToAScreenOfAnotherDpiSizesEverythingFromTwipsAgain) {
     StartedForm1 form;
+    EXPECT_EQ(SmallIconWidth(form.window()), 16);
     constexpr UINT kDpi = 144;  // 10 twips a pixel
     RECT suggested;
     GetWindowRect(form.window(), &suggested);
@@ -154,6 +243,7 @@ TEST(Form1Layout, AMoveToAScreenOfAnotherDpiSizesEverythingFromTwipsAgain) {
     EXPECT_EQ(client.bottom * 10, ui::kClientHeight);
     EXPECT_NEAR(form.outerWidthTwips() * 10 / 15, ui::kOuterWidthAfterStartUp, 10);
     EXPECT_EQ(FontOf(form.t1()).lfHeight, -24) << "12 pt at 144 dpi";
+    EXPECT_EQ(SmallIconWidth(form.window()), 24) << "the title bar's icon drawn for 144 dpi";
 
     // A view chosen there takes that screen's pixels too.
     form.choose(ui::MenuRef("Sci").index);
