@@ -2,8 +2,10 @@
 // place, caption, state and font, and the order the focus runs through them.
 
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "tests/win32/form1_test_support.h"
@@ -45,6 +47,23 @@ int SmallIconWidth(HWND window) {
     DeleteObject(icon.hbmColor);
     DeleteObject(icon.hbmMask);
     return bitmap.bmWidth;
+}
+
+// What a screen reader reads as a control's name.
+std::u16string AccessibleName(HWND control) {
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&accessible))))
+        return u"(no accessible object)";
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    accessible->get_accName(self, &name);
+    std::u16string text = name ? std::u16string(ui::win32::U16(name)) : u"";
+    SysFreeString(name);
+    accessible->Release();
+    return text;
 }
 
 LOGFONTW FontOf(HWND control) {
@@ -91,6 +110,35 @@ TEST(Form1Layout, EveryControlInPlaceWithItsCaptionAndState) {
         EXPECT_TRUE(IsWindowVisible(key)) << "the scientific keys are out of sight, not hidden";
         EXPECT_EQ(form.toolTip(row), u"");
     }
+}
+
+TEST(Form1Layout, KeysAndTheDisplayAreNamedForAScreenReaderInEachLanguage) {
+    StartedForm1 form;
+    // Wine 8 makes the property service, but its SetHwndPropStr keeps nothing and
+    // answers E_NOTIMPL: there, that each name reached the service is all one can see.
+    const HRESULT result = form.form().accessibleNamesResult();
+    ASSERT_TRUE(result == S_OK || result == E_NOTIMPL) << "HRESULT 0x" << std::hex << result;
+    if (result == E_NOTIMPL) GTEST_SKIP() << "the accessibility layer keeps no names to read back";
+
+    struct Named {
+        const char* caption;
+        std::u16string_view english;
+        std::u16string_view persian;
+    };
+    const Named named[] = {
+        {"_", u"Subtract", u"تفريق"},
+        {"+/-", u"Change sign", u"مثبت/منفي"},
+        {"Back Space", u"Back Space", u"بازگشت"},
+        {"Sqr", u"Square root", u"جذر"},
+        {"CDec", u"Decimal", u"مبناي 10"},
+        {"CE", u"Clear entry", u"پاک کردن ورودي"},
+        {"7", u"7", u"7"},
+    };
+    for (const Named& key : named) EXPECT_EQ(AccessibleName(form.keyWithCaption(key.caption)), key.english);
+    EXPECT_EQ(AccessibleName(form.t1()), u"Display");
+    form.choose(ui::MenuRef("Lang").index);
+    for (const Named& key : named) EXPECT_EQ(AccessibleName(form.keyWithCaption(key.caption)), key.persian);
+    EXPECT_EQ(AccessibleName(form.t1()), u"نمايشگر");
 }
 
 TEST(Form1Layout, DisplayIsALockedRightAlignedLineThatKeepsItsSelection) {
