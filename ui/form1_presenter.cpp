@@ -69,7 +69,8 @@ void Form1Presenter::reachKeysOf(const ViewFigures& view) {
     for (std::size_t row = 0; row < kKeyControls.size(); ++row)
         view_.setKeyReachable(KeyRef(row), Reaches(view, kKeyControls[row]));
     // A key out of reach cannot keep the focus either; the display takes it.
-    if (const std::optional<KeyRef> focused = view_.focusedKey(); focused && !Reaches(view, kKeyControls[focused->index]))
+    if (const std::optional<KeyRef> focused = view_.focusedKey();
+        focused && !Reaches(view, kKeyControls[focused->index]))
         view_.focusDisplay();
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "engine/calc_state.h"
@@ -61,28 +62,17 @@ inline constexpr auto kMenuCaptions = std::to_array<MenuCaption>({
 
 // English has no tool tips. The keys without a row (the digits and "CE") never have one.
 inline constexpr auto kKeyToolTips = std::to_array<KeyToolTip>({
-    {calc::Key::BackSpace, {u"", u"بازگشت"}},
-    {calc::Key::Cel, {u"", u"پاک کردن"}},
-    {calc::Key::Divide, {u"", u"تقسيم"}},
-    {calc::Key::Power, {u"", u"توان"}},
-    {calc::Key::Multiply, {u"", u"ضرب"}},
-    {calc::Key::Sqr, {u"", u"جذر"}},
-    {calc::Key::Subtract, {u"", u"تفريق"}},
-    {calc::Key::Add, {u"", u"جمع"}},
-    {calc::Key::Sign, {u"", u"مثبت/منفي"}},
-    {calc::Key::Point, {u"", u"مميز"}},
-    {calc::Key::Equals, {u"", u"حاصل"}},
-    {calc::Key::Sin, {u"", u"سينوس"}},
-    {calc::Key::Cos, {u"", u"کسينوس"}},
-    {calc::Key::Arc, {u"", u"آرکتانژانت"}},
-    {calc::Key::Log, {u"", u"لگاريتم"}},
-    {calc::Key::Int, {u"", u"جزءصحيح"}},
-    {calc::Key::Rond, {u"", u"گرد شده"}},
-    {calc::Key::Hex, {u"", u"مبناي 16"}},
-    {calc::Key::Oct, {u"", u"مبناي 8"}},
-    {calc::Key::Tan, {u"", u"تانژانت"}},
-    {calc::Key::Abs, {u"", u"قدر مطلق"}},
-    {calc::Key::Exp, {u"", u"عدد نپرن"}},
+    {calc::Key::BackSpace, {u"", u"بازگشت"}}, {calc::Key::Cel, {u"", u"پاک کردن"}},
+    {calc::Key::Divide, {u"", u"تقسيم"}},     {calc::Key::Power, {u"", u"توان"}},
+    {calc::Key::Multiply, {u"", u"ضرب"}},     {calc::Key::Sqr, {u"", u"جذر"}},
+    {calc::Key::Subtract, {u"", u"تفريق"}},   {calc::Key::Add, {u"", u"جمع"}},
+    {calc::Key::Sign, {u"", u"مثبت/منفي"}},   {calc::Key::Point, {u"", u"مميز"}},
+    {calc::Key::Equals, {u"", u"حاصل"}},      {calc::Key::Sin, {u"", u"سينوس"}},
+    {calc::Key::Cos, {u"", u"کسينوس"}},       {calc::Key::Arc, {u"", u"آرکتانژانت"}},
+    {calc::Key::Log, {u"", u"لگاريتم"}},      {calc::Key::Int, {u"", u"جزءصحيح"}},
+    {calc::Key::Rond, {u"", u"گرد شده"}},     {calc::Key::Hex, {u"", u"مبناي 16"}},
+    {calc::Key::Oct, {u"", u"مبناي 8"}},      {calc::Key::Tan, {u"", u"تانژانت"}},
+    {calc::Key::Abs, {u"", u"قدر مطلق"}},     {calc::Key::Exp, {u"", u"عدد نپرن"}},
     {calc::Key::CDec, {u"", u"مبناي 10"}},
 });
 
@@ -160,6 +150,10 @@ static_assert(std::ranges::all_of(kKeyControls, [](const KeyControl& control) {
 static_assert(std::ranges::all_of(calc::kKeys, [](const calc::KeyInfo& info) {
     return std::ranges::count(kKeyNames, info.key, &KeyName::key) == 1;
 }));
+
+// Every character that some text of some language shows, each once, in code point
+// order: what a face must draw for the window to be readable in every language.
+std::u16string TextCharacters();
 
 // The language shown, read from the caption of "Lang", which is its only record:
 // the language whose caption it is, the first one if none.
