@@ -114,6 +114,8 @@ TEST(Form1Layout, EveryControlInPlaceWithItsCaptionAndState) {
 
 TEST(Form1Layout, KeysAndTheDisplayAreNamedForAScreenReaderInEachLanguage) {
     StartedForm1 form;
+    // The first question of a client hands the names to the accessibility layer.
+    const std::u16string displayName = AccessibleName(form.t1());
     // Wine 8 makes the property service, but its SetHwndPropStr keeps nothing and
     // answers E_NOTIMPL: there, that each name reached the service is all one can see.
     const HRESULT result = form.form().accessibleNamesResult();
@@ -134,8 +136,8 @@ TEST(Form1Layout, KeysAndTheDisplayAreNamedForAScreenReaderInEachLanguage) {
         {"CE", u"Clear entry", u"پاک کردن ورودي"},
         {"7", u"7", u"7"},
     };
+    EXPECT_EQ(displayName, u"Display");
     for (const Named& key : named) EXPECT_EQ(AccessibleName(form.keyWithCaption(key.caption)), key.english);
-    EXPECT_EQ(AccessibleName(form.t1()), u"Display");
     form.choose(ui::MenuRef("Lang").index);
     for (const Named& key : named) EXPECT_EQ(AccessibleName(form.keyWithCaption(key.caption)), key.persian);
     EXPECT_EQ(AccessibleName(form.t1()), u"نمايشگر");

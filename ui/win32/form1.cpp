@@ -30,12 +30,13 @@ constexpr DWORD kKeyStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 
 LRESULT CALLBACK Form1Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-// The display's own messages the window wants: typed characters, and the arrow
-// pointer instead of the text cursor.
+// The display's own messages the window wants: typed characters, the arrow pointer
+// instead of the text cursor, and an accessibility client's first question.
 LRESULT CALLBACK DisplayProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR form) {
     switch (message) {
     case WM_CHAR: reinterpret_cast<Form1*>(form)->typedIntoDisplay(static_cast<wchar_t>(wParam)); break;
     case WM_SETCURSOR: SetCursor(LoadCursorW(nullptr, IDC_ARROW)); return TRUE;
+    case WM_GETOBJECT: reinterpret_cast<Form1*>(form)->accessibilityAsked(); break;
     case WM_NCDESTROY: RemoveWindowSubclass(hwnd, DisplayProcedure, 0); break;
     }
     return DefSubclassProc(hwnd, message, wParam, lParam);
@@ -76,6 +77,7 @@ LRESULT CALLBACK Form1Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_MINIMIZE) form->keepFocus();
         break;
+    case WM_GETOBJECT: form->accessibilityAsked(); break;
     case WM_DPICHANGED: form->OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_NCDESTROY:
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
@@ -104,6 +106,12 @@ TOOLINFOW ToolOf(HWND form, HWND key, wchar_t* text) {
 void SetStyleBit(HWND control, DWORD bit, bool on) {
     const auto style = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE));
     SetWindowLongW(control, GWL_STYLE, static_cast<LONG>(on ? style | bit : style & ~bit));
+}
+
+// What a screen reader tells the system while it runs.
+bool ScreenReaderRunning() {
+    BOOL running = FALSE;
+    return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) && running;
 }
 
 COLORREF ToColorRef(Rgb colour) { return RGB(colour.red, colour.green, colour.blue); }
@@ -142,6 +150,7 @@ BOOL Form1::OnCreate(HWND window, LPCREATESTRUCTW create) {
     presenter_.start();
     SetFocus(t1_);
     focus_ = t1_;
+    if (ScreenReaderRunning()) accessibilityAsked();
     return TRUE;
 }
 
@@ -260,8 +269,10 @@ void Form1::OnDpiChanged(UINT dpi, const RECT& suggested) {
 
 void Form1::OnDestroy(HWND) {
     if (timer1Enabled_) KillTimer(window_, kTimer1Id);
-    names_.clear(t1_);
-    for (const HWND key : keys_) names_.clear(key);
+    if (names_) {
+        names_->clear(t1_);
+        for (const HWND key : keys_) names_->clear(key);
+    }
     PostQuitMessage(0);
 }
 
@@ -359,9 +370,23 @@ HWND Form1::toolTips() {
     return toolTips_;
 }
 
-void Form1::setKeyAccessibleName(KeyRef key, std::u16string_view name) { names_.set(keys_[key.index], name); }
+void Form1::setKeyAccessibleName(KeyRef key, std::u16string_view name) {
+    keyNames_[key.index] = name;
+    if (names_) names_->set(keys_[key.index], name);
+}
 
-void Form1::setDisplayAccessibleName(std::u16string_view name) { names_.set(t1_, name); }
+void Form1::setDisplayAccessibleName(std::u16string_view name) {
+    displayName_ = name;
+    if (names_) names_->set(t1_, name);
+}
+
+void Form1::accessibilityAsked() {
+    // Before the client's object is made, so that it reads the names.
+    if (names_) return;
+    names_ = std::make_unique<AccessibleNames>();
+    names_->set(t1_, displayName_);
+    for (std::size_t row = 0; row < keys_.size(); ++row) names_->set(keys_[row], keyNames_[row]);
+}
 
 void Form1::showDisplayText(std::u16string_view text) {
     const std::wstring shown = ShownText(text);

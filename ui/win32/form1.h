@@ -60,8 +60,9 @@ public:
     bool timer1Enabled() const { return timer1Enabled_; }
     // How often a failed key beeped.
     int beeps() const { return beeps_; }
-    // Whether the accessibility layer took every control's name: S_OK, or its first refusal.
-    HRESULT accessibleNamesResult() const { return names_.result(); }
+    // Whether the accessibility layer took every control's name: S_OK, or its first
+    // refusal. S_OK too while no client has asked for the window's objects yet.
+    HRESULT accessibleNamesResult() const { return names_ ? names_->result() : S_OK; }
 
     // The handlers the window procedure dispatches to, and the display's characters.
     BOOL OnCreate(HWND window, LPCREATESTRUCTW create);
@@ -74,6 +75,9 @@ public:
     void OnDestroy(HWND window);
     // Before the window loses the focus to a minimise, which takes it from the control first.
     void keepFocus();
+    // A WM_GETOBJECT to the window or the display, where a client starts: the
+    // window's own or the one with the focus at start-up.
+    void accessibilityAsked();
     void typedIntoDisplay(wchar_t character);
     bool pressFocusedKey();
 
@@ -114,7 +118,13 @@ private:
     UINT dpi_;
     ColorChooser commonDialog1_{window_};
     MenuBar menus_;
-    AccessibleNames names_;
+    // The controls' accessible names, handed to the accessibility layer at start-up
+    // while a screen reader runs, else once a client first asks for the window or the
+    // display: COM and its service take a megabyte that a user without one would pay
+    // for nothing.
+    std::unique_ptr<AccessibleNames> names_;
+    std::u16string displayName_;
+    std::array<std::u16string, kKeyControls.size()> keyNames_;
     std::unique_ptr<ControlFonts> fonts_;
     HWND t1_ = nullptr;
     std::array<HWND, kKeyControls.size()> keys_{};
