@@ -49,22 +49,32 @@ int SmallIconWidth(HWND window) {
     return bitmap.bmWidth;
 }
 
-// What a screen reader reads as a control's name.
-std::u16string AccessibleName(HWND control) {
+// What a screen reader reads of a control: its name, and whether it is off the screen.
+struct Heard {
+    std::u16string name;
+    bool offScreen;
+};
+
+Heard HeardOf(HWND control) {
     IAccessible* accessible = nullptr;
     if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                           reinterpret_cast<void**>(&accessible))))
-        return u"(no accessible object)";
+        return {u"(no accessible object)", false};
     VARIANT self{};
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
     BSTR name = nullptr;
     accessible->get_accName(self, &name);
-    std::u16string text = name ? std::u16string(ui::win32::U16(name)) : u"";
+    VARIANT state{};
+    accessible->get_accState(self, &state);
+    Heard heard{name ? std::u16string(ui::win32::U16(name)) : u"",
+                state.vt == VT_I4 && (state.lVal & STATE_SYSTEM_OFFSCREEN) != 0};
     SysFreeString(name);
     accessible->Release();
-    return text;
+    return heard;
 }
+
+std::u16string AccessibleName(HWND control) { return HeardOf(control).name; }
 
 LOGFONTW FontOf(HWND control) {
     LOGFONTW font{};
@@ -112,15 +122,16 @@ TEST(Form1Layout, EveryControlInPlaceWithItsCaptionAndState) {
     }
 }
 
-TEST(Form1Layout, KeysAndTheDisplayAreNamedForAScreenReaderInEachLanguage) {
+TEST(Form1Layout, AScreenReaderHearsEachControlsNameInEachLanguageAndWhichKeysAreOffTheScreen) {
     StartedForm1 form;
     // The first question of a client hands the names to the accessibility layer.
     const std::u16string displayName = AccessibleName(form.t1());
-    // Wine 8 makes the property service, but its SetHwndPropStr keeps nothing and
-    // answers E_NOTIMPL: there, that each name reached the service is all one can see.
-    const HRESULT result = form.form().accessibleNamesResult();
+    // Wine 8 makes the property service, but it keeps nothing and answers E_NOTIMPL
+    // (and its own objects report no key off the screen): there, that the names
+    // reached the service is all one can see.
+    const HRESULT result = form.form().accessibilityResult();
     ASSERT_TRUE(result == S_OK || result == E_NOTIMPL) << "HRESULT 0x" << std::hex << result;
-    if (result == E_NOTIMPL) GTEST_SKIP() << "the accessibility layer keeps no names to read back";
+    if (result == E_NOTIMPL) GTEST_SKIP() << "the accessibility layer keeps no annotations to read back";
 
     struct Named {
         const char* caption;
@@ -141,6 +152,14 @@ TEST(Form1Layout, KeysAndTheDisplayAreNamedForAScreenReaderInEachLanguage) {
     form.choose(ui::MenuRef("Lang").index);
     for (const Named& key : named) EXPECT_EQ(AccessibleName(form.keyWithCaption(key.caption)), key.persian);
     EXPECT_EQ(AccessibleName(form.t1()), u"نمايشگر");
+
+    // The keys beyond the standard view's edge are off the screen, and only there.
+    EXPECT_TRUE(HeardOf(form.keyWithCaption("Sin")).offScreen);
+    EXPECT_FALSE(HeardOf(form.keyWithCaption("7")).offScreen);
+    form.choose(ui::MenuRef("Sci").index);
+    EXPECT_FALSE(HeardOf(form.keyWithCaption("Sin")).offScreen);
+    form.choose(ui::MenuRef("standard").index);
+    EXPECT_TRUE(HeardOf(form.keyWithCaption("Sin")).offScreen);
 }
 
 TEST(Form1Layout, DisplayIsALockedRightAlignedLineThatKeepsItsSelection) {

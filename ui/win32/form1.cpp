@@ -269,9 +269,9 @@ void Form1::OnDpiChanged(UINT dpi, const RECT& suggested) {
 
 void Form1::OnDestroy(HWND) {
     if (timer1Enabled_) KillTimer(window_, kTimer1Id);
-    if (names_) {
-        names_->clear(t1_);
-        for (const HWND key : keys_) names_->clear(key);
+    if (accessibility_) {
+        accessibility_->clear(t1_);
+        for (const HWND key : keys_) accessibility_->clear(key);
     }
     PostQuitMessage(0);
 }
@@ -318,10 +318,12 @@ void Form1::setDisplayHeight(int twips) {
 }
 
 void Form1::setKeyReachable(KeyRef key, bool reachable) {
-    // Out of the Tab order; the arrow keys are kept out by the groups.
+    // Out of the Tab order, the arrow keys kept out by the groups, and off the screen
+    // for a screen reader.
     reachable_[key.index] = reachable;
     SetStyleBit(keys_[key.index], WS_TABSTOP, reachable);
     groupReachableKeys();
+    if (accessibility_) accessibility_->setOffScreen(keys_[key.index], !reachable);
 }
 
 void Form1::groupReachableKeys() {
@@ -372,20 +374,23 @@ HWND Form1::toolTips() {
 
 void Form1::setKeyAccessibleName(KeyRef key, std::u16string_view name) {
     keyNames_[key.index] = name;
-    if (names_) names_->set(keys_[key.index], name);
+    if (accessibility_) accessibility_->setName(keys_[key.index], name);
 }
 
 void Form1::setDisplayAccessibleName(std::u16string_view name) {
     displayName_ = name;
-    if (names_) names_->set(t1_, name);
+    if (accessibility_) accessibility_->setName(t1_, name);
 }
 
 void Form1::accessibilityAsked() {
     // Before the client's object is made, so that it reads the names.
-    if (names_) return;
-    names_ = std::make_unique<AccessibleNames>();
-    names_->set(t1_, displayName_);
-    for (std::size_t row = 0; row < keys_.size(); ++row) names_->set(keys_[row], keyNames_[row]);
+    if (accessibility_) return;
+    accessibility_ = std::make_unique<Accessibility>();
+    accessibility_->setName(t1_, displayName_);
+    for (std::size_t row = 0; row < keys_.size(); ++row) {
+        accessibility_->setName(keys_[row], keyNames_[row]);
+        if (!reachable_[row]) accessibility_->setOffScreen(keys_[row], true);
+    }
 }
 
 void Form1::showDisplayText(std::u16string_view text) {

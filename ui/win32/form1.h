@@ -18,7 +18,7 @@
 #include "ui/form1_presenter.h"
 #include "ui/form1_view.h"
 #include "ui/menus.h"
-#include "ui/win32/accessible_names.h"
+#include "ui/win32/accessibility.h"
 #include "ui/win32/color_chooser.h"
 #include "ui/win32/fonts.h"
 #include "ui/win32/menu_bar.h"
@@ -60,9 +60,9 @@ public:
     bool timer1Enabled() const { return timer1Enabled_; }
     // How often a failed key beeped.
     int beeps() const { return beeps_; }
-    // Whether the accessibility layer took every control's name: S_OK, or its first
-    // refusal. S_OK too while no client has asked for the window's objects yet.
-    HRESULT accessibleNamesResult() const { return names_ ? names_->result() : S_OK; }
+    // Whether the accessibility layer took every control's name and state: S_OK, or
+    // its first refusal. S_OK too while no client has asked for the window's objects yet.
+    HRESULT accessibilityResult() const { return accessibility_ ? accessibility_->result() : S_OK; }
 
     // The handlers the window procedure dispatches to, and the display's characters.
     BOOL OnCreate(HWND window, LPCREATESTRUCTW create);
@@ -118,11 +118,11 @@ private:
     UINT dpi_;
     ColorChooser commonDialog1_{window_};
     MenuBar menus_;
-    // The controls' accessible names, handed to the accessibility layer at start-up
-    // while a screen reader runs, else once a client first asks for the window or the
-    // display: COM and its service take a megabyte that a user without one would pay
-    // for nothing.
-    std::unique_ptr<AccessibleNames> names_;
+    // The controls' accessible names and the keys out of reach, handed to the
+    // accessibility layer at start-up while a screen reader runs, else once a client
+    // first asks for the window or the display: COM and its service take a megabyte
+    // that a user without one would pay for nothing.
+    std::unique_ptr<Accessibility> accessibility_;
     std::u16string displayName_;
     std::array<std::u16string, kKeyControls.size()> keyNames_;
     std::unique_ptr<ControlFonts> fonts_;
