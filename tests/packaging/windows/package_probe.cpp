@@ -1,10 +1,16 @@
 // What the Windows package tests ask of Windows itself, under Wine:
-//   package_probe shortcut FILE.lnk  prints the shortcut's target and icon, read through the shell's IShellLink;
+//   package_probe shortcut FILE.lnk  prints the shortcut's target, icon and description, read through the
+//                                    shell's IShellLink;
 //   package_probe window PROGRAM     starts the program, waits for its first visible top-level window, prints
 //                                    its class and title, closes it and prints the program's exit status;
-//   package_probe version FILE       prints the file's version resource: its file and product versions;
+//   package_probe version FILE       prints the file's version resource: its file and product versions, its
+//                                    company and copyright;
 //   package_probe pages SETUP        starts the installer, prints the languages its first dialog offers and
-//                                    the one chosen, answers it and prints the next page's title.
+//                                    the one chosen, answers it and prints the next page's title;
+//   package_probe while-running PROGRAM COMMAND [ARGUMENT...]
+//                                    starts the program and waits for its window, then runs the command and
+//                                    prints its exit status; then closes the program's window (and ends the
+//                                    program if that does not) and prints the program's exit status.
 // Exit status 0 when the answer was found, 1 when not, 2 for a wrong command line.
 #include <shobjidl.h>
 #include <windows.h>
@@ -12,6 +18,7 @@
 #include <cstdio>
 #include <cwchar>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -36,12 +43,15 @@ int PrintShortcut(const wchar_t* file) {
     if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist)))) {
         wchar_t target[MAX_PATH]{};
         wchar_t icon[MAX_PATH]{};
+        wchar_t description[INFOTIPSIZE]{};
         int iconIndex = 0;
         if (SUCCEEDED(persist->Load(file, STGM_READ)) &&
             SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH)) &&
-            SUCCEEDED(link->GetIconLocation(icon, MAX_PATH, &iconIndex))) {
+            SUCCEEDED(link->GetIconLocation(icon, MAX_PATH, &iconIndex)) &&
+            SUCCEEDED(link->GetDescription(description, INFOTIPSIZE))) {
             PrintLine(L"target", target);
             PrintLine(L"icon", std::wstring(icon) + L"," + std::to_wstring(iconIndex));
+            PrintLine(L"description", description);
             status = 0;
         }
         persist->Release();
@@ -81,8 +91,9 @@ HWND WaitForWindow(const PROCESS_INFORMATION& process, HWND passedOver = nullptr
     return search.found;
 }
 
-bool Start(const wchar_t* program, PROCESS_INFORMATION& process) {
-    std::wstring commandLine = L"\"" + std::wstring(program) + L"\"";
+// Starts PROGRAM with the command line ARGUMENTS (the program's own name first, quoted).
+bool Start(const wchar_t* program, PROCESS_INFORMATION& process, std::wstring arguments = {}) {
+    std::wstring commandLine = L"\"" + std::wstring(program) + L"\"" + arguments;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     if (CreateProcessW(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
@@ -91,12 +102,12 @@ bool Start(const wchar_t* program, PROCESS_INFORMATION& process) {
     return false;
 }
 
-// Waits for the process to end, and prints its exit status.
-void Finish(const PROCESS_INFORMATION& process) {
+// Waits for the process to end, and prints its exit status under LABEL.
+void Finish(const PROCESS_INFORMATION& process, const wchar_t* label = L"exit") {
     WaitForSingleObject(process.hProcess, 30000);
     DWORD exitCode = 0;
     GetExitCodeProcess(process.hProcess, &exitCode);
-    PrintLine(L"exit", std::to_wstring(exitCode));
+    PrintLine(label, std::to_wstring(exitCode));
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
 }
@@ -131,6 +142,13 @@ int PrintVersion(const wchar_t* file) {
     wchar_t* productVersion = nullptr;
     if (!VerQueryValueW(data.data(), key, reinterpret_cast<void**>(&productVersion), &length)) return 1;
     PrintLine(L"product version", productVersion);
+    // Fields a file may lack: printed empty then, for the script to tell.
+    for (const auto& [label, name] :
+         {std::pair{L"company", L"CompanyName"}, std::pair{L"copyright", L"LegalCopyright"}}) {
+        swprintf(key, 64, L"\\StringFileInfo\\%04x%04x\\%ls", translation->language, translation->codePage, name);
+        wchar_t* value = nullptr;
+        PrintLine(label, VerQueryValueW(data.data(), key, reinterpret_cast<void**>(&value), &length) ? value : L"");
+    }
     return 0;
 }
 
@@ -177,6 +195,22 @@ int ShowInstallerPages(const wchar_t* setup) {
     return page != nullptr ? 0 : 1;
 }
 
+// Runs COMMAND (with ARGUMENTS) while PROGRAM shows its window: how an installer copes with a running
+// calculator or with a second installer. The program is asked to close, and ended when it does not (an
+// installer asks first whether it should quit).
+int RunWhileRunning(const wchar_t* program, const wchar_t* command, std::wstring arguments) {
+    PROCESS_INFORMATION running{};
+    if (!Start(program, running)) return 1;
+    const HWND window = WaitForWindow(running);
+    PROCESS_INFORMATION process{};
+    const bool started = window != nullptr && Start(command, process, arguments);
+    if (started) Finish(process);
+    if (window != nullptr) PostMessageW(window, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(running.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(running.hProcess, 1);
+    Finish(running, L"program exit");
+    return started ? 0 : 1;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -184,6 +218,15 @@ int wmain(int argc, wchar_t** argv) {
     if (argc == 3 && std::wstring(argv[1]) == L"window") return ShowWindowOf(argv[2]);
     if (argc == 3 && std::wstring(argv[1]) == L"version") return PrintVersion(argv[2]);
     if (argc == 3 && std::wstring(argv[1]) == L"pages") return ShowInstallerPages(argv[2]);
-    std::fputs("usage: package_probe shortcut FILE.lnk | window PROGRAM | version FILE | pages SETUP\n", stderr);
+    if (argc >= 4 && std::wstring(argv[1]) == L"while-running") {
+        // The arguments as NSIS reads them: separated by blanks, each as given (none holds a blank here).
+        std::wstring arguments;
+        for (int index = 4; index < argc; ++index) arguments += L" " + std::wstring(argv[index]);
+        return RunWhileRunning(argv[2], argv[3], arguments);
+    }
+    std::fputs(
+        "usage: package_probe shortcut FILE.lnk | window PROGRAM | version FILE | pages SETUP\n"
+        "       | while-running PROGRAM COMMAND [ARGUMENT...]\n",
+        stderr);
     return 2;
 }
