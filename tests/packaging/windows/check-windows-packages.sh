@@ -13,6 +13,8 @@
 #              code 3); once the calculator is closed it upgrades
 #   downgrade  an older installer is refused (exit code 5), unless /AllowDowngrade asks for it
 #   uninstall_running  the entry's uninstall, while the calculator runs, changes nothing and says so
+#   running_pages      the installer started interactively while the calculator runs asks to close it:
+#              Cancel ends it with exit code 3, Retry once the calculator is closed goes on to its pages
 #   other_mode an install for all users over the per-user one is refused (exit code 6)
 #   other_folder       a reinstall into another folder (/D=) removes the copy in the first
 #   second_installer   an installer started while another one runs changes nothing (exit code 4)
@@ -336,6 +338,18 @@ uninstall_running)
   status=$(while_the_calculator_runs "${command[@]}")
   settle
   [[ $status == 3 ]] || fail "the uninstaller's exit code is '$status', not 3 (the calculator runs)"
+  still_installed "$version" "$dir_win" "$work/marker"
+  ;;
+running_pages)
+  dir_win="$(local_programs)\\$app"
+  touch "$work/marker"
+  box="box: $app is running. Close it, then try again."
+  for answer in cancel retry; do
+    declare -A expected=([cancel]="exit: 3" [retry]=$'page: '"$app Setup"$'\nexit: 0')
+    diff -u <(printf '%s\n' "$box" "${expected[$answer]}") \
+      <(probe_on_display wine "$probe" running-box "$(local_programs)\\$app\\qorvandel-calc.exe" "$packages/$name-setup.exe" "$answer") ||
+      fail "the installer's answer to $answer, with the calculator running"
+  done
   still_installed "$version" "$dir_win" "$work/marker"
   ;;
 other_mode)

@@ -10,7 +10,12 @@
 //   package_probe while-running PROGRAM COMMAND [ARGUMENT...]
 //                                    starts the program and waits for its window, then runs the command and
 //                                    prints its exit status; then closes the program's window (and ends the
-//                                    program if that does not) and prints the program's exit status.
+//                                    program if that does not) and prints the program's exit status;
+//   package_probe running-box PROGRAM SETUP cancel|retry
+//                                    starts the program and then the installer, prints the text of the box
+//                                    the installer shows, and answers it: with Cancel, then prints the
+//                                    installer's exit status; or, once the program is closed, with Retry,
+//                                    then prints the title of the page that follows.
 // Exit status 0 when the answer was found, 1 when not, 2 for a wrong command line.
 #include <shobjidl.h>
 #include <windows.h>
@@ -211,6 +216,58 @@ int RunWhileRunning(const wchar_t* program, const wchar_t* command, std::wstring
     return started ? 0 : 1;
 }
 
+// The text of a message box: its static control, which Windows numbers 0xFFFF.
+std::wstring BoxText(HWND box) {
+    const HWND text = GetDlgItem(box, 0xFFFF);
+    return text != nullptr ? WindowText(text) : std::wstring();
+}
+
+int AnswerRunningBox(const wchar_t* program, const wchar_t* setup, bool retry) {
+    PROCESS_INFORMATION running{};
+    if (!Start(program, running)) return 1;
+    int status = 1;
+    if (WaitForWindow(running) != nullptr) {
+        PROCESS_INFORMATION installer{};
+        if (Start(setup, installer)) {
+            const HWND box = WaitForWindow(installer);
+            if (box != nullptr) {
+                PrintLine(L"box", BoxText(box));
+                if (retry) {
+                    EnumWindows(
+                        [](HWND window, LPARAM process) {
+                            DWORD owner = 0;
+                            GetWindowThreadProcessId(window, &owner);
+                            if (owner == static_cast<DWORD>(process)) PostMessageW(window, WM_CLOSE, 0, 0);
+                            return TRUE;
+                        },
+                        static_cast<LPARAM>(running.dwProcessId));
+                    WaitForSingleObject(running.hProcess, 30000);
+                    PostMessageW(box, WM_COMMAND, IDRETRY, 0);
+                    const HWND page = WaitForWindow(installer, box);
+                    if (page != nullptr) {
+                        PrintLine(L"page", WindowText(page));
+                        status = 0;
+                    }
+                    TerminateProcess(installer.hProcess, 0);
+                } else {
+                    PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+                    status = 0;
+                }
+            } else {
+                TerminateProcess(installer.hProcess, 1);
+            }
+            Finish(installer);
+        }
+    }
+    if (WaitForSingleObject(running.hProcess, 0) != WAIT_OBJECT_0) {
+        PostMessageW(WaitForWindow(running), WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(running.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(running.hProcess, 1);
+    }
+    CloseHandle(running.hThread);
+    CloseHandle(running.hProcess);
+    return status;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -224,9 +281,12 @@ int wmain(int argc, wchar_t** argv) {
         for (int index = 4; index < argc; ++index) arguments += L" " + std::wstring(argv[index]);
         return RunWhileRunning(argv[2], argv[3], arguments);
     }
+    if (argc == 5 && std::wstring(argv[1]) == L"running-box" &&
+        (std::wstring(argv[4]) == L"cancel" || std::wstring(argv[4]) == L"retry"))
+        return AnswerRunningBox(argv[2], argv[3], std::wstring(argv[4]) == L"retry");
     std::fputs(
         "usage: package_probe shortcut FILE.lnk | window PROGRAM | version FILE | pages SETUP\n"
-        "       | while-running PROGRAM COMMAND [ARGUMENT...]\n",
+        "       | while-running PROGRAM COMMAND [ARGUMENT...] | running-box PROGRAM SETUP cancel|retry\n",
         stderr);
     return 2;
 }
