@@ -15,6 +15,7 @@
 #   uninstall_running  the entry's uninstall, while the calculator runs, changes nothing and says so
 #   running_pages      the installer started interactively while the calculator runs asks to close it:
 #              Cancel ends it with exit code 3, Retry once the calculator is closed goes on to its pages
+#   locked_file        a reinstall that cannot write one of its files stops and says so (exit code 2)
 #   other_mode an install for all users over the per-user one is refused (exit code 6)
 #   other_folder       a reinstall into another folder (/D=) removes the copy in the first
 #   second_installer   an installer started while another one runs changes nothing (exit code 4)
@@ -351,6 +352,16 @@ running_pages)
       fail "the installer's answer to $answer, with the calculator running"
   done
   still_installed "$version" "$dir_win" "$work/marker"
+  ;;
+locked_file)
+  dir_win="$(local_programs)\\$app"
+  status=$(win "$probe" while-locked "$dir_win\\README.txt" "$packages/$name-setup.exe" /S | sed -n 's/^exit: //p')
+  [[ $status == 2 ]] || fail "the installer's exit code is '$status', not 2 (a file could not be written)"
+  # It stopped there, with no rollback: the files before README.txt were written again, the same.
+  [[ $(entry_value HKCU DisplayVersion) == "$version" ]] || fail "the entry changed"
+  [[ $(exit_status "$packages/$name-setup.exe" /S) == 0 ]] || fail "the reinstall failed with the file free"
+  settle
+  check_installed "$(unix_path "$dir_win")"
   ;;
 other_mode)
   # Wine's user is an administrator, who may install for all users; the per-user copy stands in the way.

@@ -11,6 +11,9 @@
 //                                    starts the program and waits for its window, then runs the command and
 //                                    prints its exit status; then closes the program's window (and ends the
 //                                    program if that does not) and prints the program's exit status;
+//   package_probe while-locked FILE COMMAND [ARGUMENT...]
+//                                    opens the file, shared with no one, runs the command and prints its
+//                                    exit status;
 //   package_probe running-box PROGRAM SETUP cancel|retry
 //                                    starts the program and then the installer, prints the text of the box
 //                                    the installer shows, and answers it: with Cancel, then prints the
@@ -216,6 +219,21 @@ int RunWhileRunning(const wchar_t* program, const wchar_t* command, std::wstring
     return started ? 0 : 1;
 }
 
+// Runs COMMAND (with ARGUMENTS) while FILE is open and shared with no one: how an installer copes with
+// a file it cannot write.
+int RunWhileLocked(const wchar_t* file, const wchar_t* command, std::wstring arguments) {
+    const HANDLE locked = CreateFileW(file, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (locked == INVALID_HANDLE_VALUE) {
+        PrintLine(L"error", L"cannot open " + std::wstring(file));
+        return 1;
+    }
+    PROCESS_INFORMATION process{};
+    const bool started = Start(command, process, arguments);
+    if (started) Finish(process);
+    CloseHandle(locked);
+    return started ? 0 : 1;
+}
+
 // The text of a message box: its static control, which Windows numbers 0xFFFF.
 std::wstring BoxText(HWND box) {
     const HWND text = GetDlgItem(box, 0xFFFF);
@@ -275,18 +293,20 @@ int wmain(int argc, wchar_t** argv) {
     if (argc == 3 && std::wstring(argv[1]) == L"window") return ShowWindowOf(argv[2]);
     if (argc == 3 && std::wstring(argv[1]) == L"version") return PrintVersion(argv[2]);
     if (argc == 3 && std::wstring(argv[1]) == L"pages") return ShowInstallerPages(argv[2]);
-    if (argc >= 4 && std::wstring(argv[1]) == L"while-running") {
+    if (argc >= 4 && (std::wstring(argv[1]) == L"while-running" || std::wstring(argv[1]) == L"while-locked")) {
         // The arguments as NSIS reads them: separated by blanks, each as given (none holds a blank here).
         std::wstring arguments;
         for (int index = 4; index < argc; ++index) arguments += L" " + std::wstring(argv[index]);
-        return RunWhileRunning(argv[2], argv[3], arguments);
+        return std::wstring(argv[1]) == L"while-running" ? RunWhileRunning(argv[2], argv[3], arguments)
+                                                         : RunWhileLocked(argv[2], argv[3], arguments);
     }
     if (argc == 5 && std::wstring(argv[1]) == L"running-box" &&
         (std::wstring(argv[4]) == L"cancel" || std::wstring(argv[4]) == L"retry"))
         return AnswerRunningBox(argv[2], argv[3], std::wstring(argv[4]) == L"retry");
     std::fputs(
         "usage: package_probe shortcut FILE.lnk | window PROGRAM | version FILE | pages SETUP\n"
-        "       | while-running PROGRAM COMMAND [ARGUMENT...] | running-box PROGRAM SETUP cancel|retry\n",
+        "       | while-running PROGRAM COMMAND [ARGUMENT...] | while-locked FILE COMMAND [ARGUMENT...]\n"
+        "       | running-box PROGRAM SETUP cancel|retry\n",
         stderr);
     return 2;
 }
