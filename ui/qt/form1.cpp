@@ -21,6 +21,7 @@
 #include "ui/qt/key_button.h"
 #include "ui/qt/key_masks.h"
 #include "ui/qt/key_sequence.h"
+#include "ui/qt/menu_bar.h"
 #include "ui/qt/message_box.h"
 #include "ui/qt/pixels.h"
 #include "ui/qt/program_icon.h"
@@ -143,10 +144,7 @@ void Form1::createMenus() {
                 OpensModalBox(entry.command) ? Qt::QueuedConnection : Qt::DirectConnection);
         menuEntries_[row] = action;
     }
-    // The bar keeps the height of its captions as created: texts of another
-    // script come in other faces of other heights, and the window and every
-    // control would move with the language.
-    menuBar()->setFixedHeight(menuBar()->sizeHint().height());
+    SetUpMenuBar(*this);
 }
 
 void Form1::placeOnScreen() {
