@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "engine/calc_state.h"
@@ -149,6 +150,10 @@ static_assert(std::ranges::all_of(kKeyControls, [](const KeyControl& control) {
 static_assert(std::ranges::all_of(calc::kKeys, [](const calc::KeyInfo& info) {
     return std::ranges::count(kKeyNames, info.key, &KeyName::key) == 1;
 }));
+
+// Every character that some text of some language shows, each once, in code point
+// order: what a face must draw for the window to be readable in every language.
+std::u16string TextCharacters();
 
 // The language shown, read from the caption of "Lang", which is its only record:
 // the language whose caption it is, the first one if none.

@@ -251,4 +251,14 @@ TEST_F(Presenter, ATickOnAnEmptyDisplayOnlyStopsTheClock) {
     EXPECT_EQ(view.take(), Calls{"timer off"});
 }
 
+// What a face must draw: the Persian letters of the captions among them, each once.
+TEST(TextCharacters, HoldEveryLetterOfEveryLanguageOnce) {
+    const std::u16string characters = ui::TextCharacters();
+    for (const char16_t letter : {u'p', u'7', u'.', u'\u067E', u'\u06A9', u'\u064A', u'\u0698', u'\u0622'})
+        EXPECT_NE(characters.find(letter), std::u16string::npos) << static_cast<int>(letter);
+    EXPECT_EQ(characters.find(u'\u06CC'), std::u16string::npos) << "the Persian yeh is never used";
+    EXPECT_TRUE(std::ranges::is_sorted(characters));
+    EXPECT_EQ(std::ranges::adjacent_find(characters), characters.end());
+}
+
 }  // namespace

@@ -132,6 +132,16 @@ void StartedForm1::pressKey(WPARAM virtualKey) const {
     }
 }
 
+void StartedForm1::pressWithShift(WPARAM virtualKey) const {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = keys[VK_LSHIFT] = 0x80;
+    SetKeyboardState(keys);
+    pressKey(virtualKey);
+    keys[VK_SHIFT] = keys[VK_LSHIFT] = 0;
+    SetKeyboardState(keys);
+}
+
 void StartedForm1::type(wchar_t character) const { SendMessageW(t1(), WM_CHAR, character, 1); }
 
 void StartedForm1::tick() const { SendMessageW(window_, WM_TIMER, ui::win32::kTimer1Id, 0); }

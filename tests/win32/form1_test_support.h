@@ -47,6 +47,7 @@ public:
     bool pressWithCtrl(char key) const;
     // A key through the message loop's translation, to the control with the focus.
     void pressKey(WPARAM virtualKey) const;
+    void pressWithShift(WPARAM virtualKey) const;
     void type(wchar_t character) const;
     void tick() const;
 
