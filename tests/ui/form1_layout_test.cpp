@@ -259,6 +259,7 @@ void Form1LayoutTest::menuEntries() {
 }
 
 void Form1LayoutTest::window() {
+    QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
     // Outer width 3345 less the frame allowance of 90 twips; the client area below
     // the menu bar 3090 high.
     QCOMPARE(form_->width(), 217);
