@@ -35,8 +35,8 @@ TEST(Form1Language, SwitchesMenusToolTipsAndTheDivisionMessage) {
     for (const ui::MenuCaption& caption : ui::kMenuCaptions)
         EXPECT_EQ(form.menuCaption(caption.entry.index), Text(caption.text[ui::Language::Persian]));
     for (const ui::KeyToolTip& tip : ui::kKeyToolTips) {
-        const std::u16string shown = form.toolTip(tip.key.index);
-        EXPECT_EQ(shown, Text(tip.text[ui::Language::Persian])) << ui::kKeyControls[tip.key.index].name;
+        const std::u16string shown = form.toolTip(ui::ControlOf(tip.key).index);
+        EXPECT_EQ(shown, Text(tip.text[ui::Language::Persian])) << ui::kKeyControls[ui::ControlOf(tip.key).index].name;
         EXPECT_EQ(shown.find(u'\u06CC'), std::u16string::npos) << "yeh is the Arabic letter";
     }
     EXPECT_EQ(form.toolTip(ui::KeyRef("Command4").index), u"") << "digits have none";
@@ -56,7 +56,7 @@ TEST(Form1Language, SwitchesMenusToolTipsAndTheDivisionMessage) {
     for (const ui::MenuCaption& caption : ui::kMenuCaptions)
         EXPECT_EQ(form.menuCaption(caption.entry.index), Text(caption.text[ui::Language::English]));
     EXPECT_EQ(form.menuCaption(ui::MenuRef("Ab").index), u"About Qorvandel...");
-    for (const ui::KeyToolTip& tip : ui::kKeyToolTips) EXPECT_EQ(form.toolTip(tip.key.index), u"");
+    for (const ui::KeyToolTip& tip : ui::kKeyToolTips) EXPECT_EQ(form.toolTip(ui::ControlOf(tip.key).index), u"");
     EXPECT_EQ(form.form().state().Div_message, ui::kDivMessage[ui::Language::English]);
     EXPECT_TRUE(form.pressWithCtrl('L'));
     EXPECT_EQ(form.form().state().Div_message, ui::kDivMessage[ui::Language::Persian]);

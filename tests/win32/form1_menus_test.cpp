@@ -66,8 +66,8 @@ TEST(Form1Menus, ViewsSetWidthsAndCheckMarks) {
 
     form.choose(kStandard);
     EXPECT_EQ(form.outerWidthTwips(), ui::kOuterWidthStandard);
-    EXPECT_EQ(ClientTwips(form.t1()).width, ui::kDisplayWidthStandard);
-    EXPECT_EQ(ClientTwips(form.t1()).height, ui::kDisplayHeight);
+    EXPECT_EQ(ClientTwips(form.t1()).width, ui::kDisplayRect.width);
+    EXPECT_EQ(ClientTwips(form.t1()).height, ui::kDisplayRect.height);
     EXPECT_TRUE(form.menuChecked(kStandard));
     EXPECT_FALSE(form.menuChecked(kSci));
     EXPECT_FALSE(ScientificKeysInReach(form));
