@@ -112,6 +112,16 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
 
 namespace ranges {
 
+// Plain loops, constexpr as the tables' static_asserts need them; an insertion sort is
+// enough for the small tables sorted here.
+inline constexpr auto find =
+    []<class Range, class T, class Projection = identity>(Range && range, const T& wanted, Projection projection = {}) {
+    auto it = std::begin(range);
+    for (; it != std::end(range); ++it)
+        if (invoke(projection, *it) == wanted) break;
+    return it;
+};
+
 inline constexpr auto count = []<class Range, class T, class Projection = identity>(const Range& range, const T& wanted,
                                                                                     Projection projection = {}) {
     ptrdiff_t n = 0;
@@ -120,17 +130,66 @@ inline constexpr auto count = []<class Range, class T, class Projection = identi
     return n;
 };
 
-inline constexpr auto all_of = []<class Range, class Predicate>(const Range& range, Predicate predicate) {
-    for (const auto& element : range)
-        if (!invoke(predicate, element)) return false;
-    return true;
+// all_of and none_of, of a range or of two iterators.
+template <bool kWanted>
+struct EveryElementIs {
+    template <class Iterator, class Predicate>
+    constexpr bool operator()(Iterator first, Iterator last, Predicate predicate) const {
+        for (; first != last; ++first)
+            if (static_cast<bool>(invoke(predicate, *first)) != kWanted) return false;
+        return true;
+    }
+    template <class Range, class Predicate>
+    constexpr bool operator()(const Range& range, Predicate predicate) const {
+        return (*this)(std::begin(range), std::end(range), predicate);
+    }
 };
+inline constexpr EveryElementIs<true> all_of;
+inline constexpr EveryElementIs<false> none_of;
 
 inline constexpr auto copy_if = []<class Range, class Out, class Predicate>(const Range& range, Out out,
                                                                             Predicate predicate) {
     for (const auto& element : range)
         if (invoke(predicate, element)) *out++ = element;
     return out;
+};
+
+inline constexpr auto sort = []<class Range, class Less = std::less<>, class Projection = identity>(
+    Range && range, Less before = {}, Projection projection = {}) {
+    const auto first = std::begin(range);
+    const auto last = std::end(range);
+    for (auto i = first; i != last; ++i)
+        for (auto j = i; j != first && invoke(before, invoke(projection, *j), invoke(projection, *prev(j))); --j)
+            iter_swap(j, prev(j));
+    return last;
+};
+
+inline constexpr auto adjacent_find = []<class Range, class Equal = std::equal_to<>, class Projection = identity>(
+    Range && range, Equal equal = {}, Projection projection = {}) {
+    auto it = std::begin(range);
+    const auto last = std::end(range);
+    if (it == last) return last;
+    for (auto next = std::next(it); next != last; ++it, ++next)
+        if (invoke(equal, invoke(projection, *it), invoke(projection, *next))) return it;
+    return last;
+};
+
+inline constexpr auto is_sorted = []<class Range>(const Range& range) {
+    return std::is_sorted(std::begin(range), std::end(range));
+};
+
+// What is kept of std::ranges::subrange: the two ends.
+template <class Iterator>
+struct Ends {
+    Iterator first;
+    Iterator last;
+    constexpr Iterator begin() const { return first; }
+    constexpr Iterator end() const { return last; }
+};
+
+inline constexpr auto unique = []<class Range>(Range&& range) {
+    const auto last = std::unique(std::begin(range), std::end(range));
+    return Ends<decltype(last)>{last, std::end(range)};
 };
 
 }  // namespace ranges
