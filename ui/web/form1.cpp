@@ -95,7 +95,7 @@ std::u16string ToUtf16(std::string_view ascii) { return std::u16string(ascii.beg
 
 }  // namespace
 
-Form1::Form1() : window_(Create("div", "window")), display_(Create("div", "display")) {
+Form1::Form1() : window_(Create("div", "window")), display_(Create("input", "display")) {
     val document = val::global("document");
     document.set("title", std::u16string(kWindowCaption));
     window_.set("id", std::string("Form1"));
@@ -193,12 +193,12 @@ Form1::Form1() : window_(Create("div", "window")), display_(Create("div", "displ
         client.call<void>("appendChild", shape);
     }
     display_.set("id", std::string("T1"));
-    SetAttribute(display_, "role", "textbox");
+    display_.set("type", std::string("text"));
+    // Read-only to the user and to screen readers, yet with a caret: the browser draws none in
+    // a readonly input, so it stays editable and form1.js refuses every edit.
     SetAttribute(display_, "aria-readonly", "true");
-    // Editable for the caret and the selection only: form1.js refuses every edit.
-    SetAttribute(display_, "contenteditable", "true");
     SetAttribute(display_, "spellcheck", "false");
-    display_.set("tabIndex", 0);
+    SetAttribute(display_, "autocomplete", "off");
     Place(display_, kDisplayRect);
     display_["style"].set("fontSize", PointSize(kDisplayPointSize));
     client.call<void>("appendChild", display_);
@@ -271,10 +271,10 @@ void Form1::setDisplayAccessibleName(std::u16string_view name) {
 }
 
 void Form1::showDisplayText(std::u16string_view text) {
-    SetText(display_, text);
-    // The caret goes to the end, where the digits being typed are.
-    if (display_.strictlyEquals(val::global("document")["activeElement"]))
-        val::global("getSelection")().call<void>("collapse", display_, display_["childNodes"]["length"]);
+    display_.set("value", std::u16string(text));
+    // The caret and the selection go to the end, where the digits being typed are.
+    const auto end = static_cast<double>(text.size());
+    display_.call<void>("setSelectionRange", end, end);
 }
 
 void Form1::setDisplayColour(Rgb colour) {

@@ -28,6 +28,7 @@
     manualClock: false, // a test that ticks Timer1 itself sets it
     timer1Running: false,
     idle: () => queue,
+    post,
     tick: () => post('calc_tick'),
   };
   Module.form1 = form1;
@@ -175,7 +176,7 @@
     return document.getElementById('T1');
   }
   // The display is read-only: its text can be selected and copied, never changed.
-  for (const type of ['beforeinput', 'paste', 'drop', 'cut']) {
+  for (const type of ['beforeinput', 'paste', 'drop', 'cut', 'dragstart']) {
     document.addEventListener(type, (event) => {
       if (event.target === display()) event.preventDefault();
     });
@@ -193,7 +194,8 @@
   }
   function leaveMenus() {
     closeMenu();
-    if (focusBeforeMenus && focusBeforeMenus.isConnected) focusBeforeMenus.focus();
+    const back = focusBeforeMenus && focusBeforeMenus.isConnected && focusBeforeMenus !== document.body;
+    if (back) focusBeforeMenus.focus();
     else if (display()) display().focus();
     focusBeforeMenus = null;
   }
@@ -320,7 +322,8 @@
   });
 
   // --- Start: the window is built when the calculator's code has loaded.
-  Module.onRuntimeInitialized = () => post('calc_start');
+  // As a desktop window does, it gives the focus to its first control, the display.
+  Module.onRuntimeInitialized = () => post('calc_start').then(() => display().focus());
 
   // Offline once visited, and installable: the service worker keeps the page's files.
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
