@@ -26,6 +26,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.action_chains import ActionChains
 
 ARGS = None
+AXE = None  # axe-core's script, for the Audit tests
 
 # --- Expected figures, from the control table: name, left, top, width, height in twips.
 KEYS_TWIPS = [
@@ -511,6 +512,27 @@ class Accessibility(PageTest):
         self.assertIn(("Font", True), [(n, p.get("disabled")) for n, _, p in nodes.get("menuitem", [])])
 
 
+class Audit(PageTest):
+    """axe-core's automated audit, run in the page in both views and both languages."""
+
+    def audit(self):
+        self.page.js(AXE)
+        return self.page.run("""const done = arguments[0];
+            // The names of "CE", "Cel" and "Sqr" (Clear entry, Clear, Square root) do not contain
+            // their captions; the shared name table gives them to every front-end alike.
+            axe.run(document, {resultTypes: ['violations'], rules: {'label-content-name-mismatch': {enabled: false}}})
+               .then((r) => done(r.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target).join(' '))));""")
+
+    def test_no_violations(self):
+        self.assertEqual(self.audit(), [])
+        self.page.choose("Sci")
+        self.page.element("View").click()  # the open menu is audited too
+        self.assertEqual(self.audit(), [])
+        self.page.element("View").click()
+        self.page.choose("Lang")
+        self.assertEqual(self.audit(), [])
+
+
 class Lifecycle(PageTest):
     def test_exit_ends_and_reload_starts_again(self):
         self.page.click("Command15")
@@ -545,8 +567,15 @@ def main():
     parser = argparse.ArgumentParser(add_help=False)
     parser.add_argument("--site", required=True)
     parser.add_argument("--traces")
+    parser.add_argument("--axe", help="axe-core's axe.min.js")
     parser.add_argument("--trace-file", help="only the cases of this trace file (its name without .trace)")
     ARGS, rest = parser.parse_known_args()
+    global AXE
+    if ARGS.axe:
+        if not os.path.isfile(ARGS.axe):
+            sys.exit(f"no {ARGS.axe}: scripts/ensure-deps installs axe-core, then configure again")
+        with open(ARGS.axe, encoding="utf-8") as file:
+            AXE = file.read()
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
 

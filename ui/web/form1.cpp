@@ -95,7 +95,8 @@ std::u16string ToUtf16(std::string_view ascii) { return std::u16string(ascii.beg
 
 }  // namespace
 
-Form1::Form1() : window_(Create("div", "window")), display_(Create("input", "display")) {
+// The window is the page's main landmark, and its caption the page's heading.
+Form1::Form1() : window_(Create("main", "window")), display_(Create("input", "display")) {
     val document = val::global("document");
     document.set("title", std::u16string(kWindowCaption));
     window_.set("id", std::string("Form1"));
@@ -106,7 +107,7 @@ Form1::Form1() : window_(Create("div", "window")), display_(Create("input", "dis
     icon.set("src", std::string("icons/icon-16.png"));
     icon.set("alt", std::string(""));
     titleBar.call<void>("appendChild", icon);
-    val caption = Create("span", "caption");
+    val caption = Create("h1", "caption");
     SetText(caption, kWindowCaption);
     MarkLanguage(caption, kWindowCaption);
     titleBar.call<void>("appendChild", caption);
@@ -172,7 +173,8 @@ Form1::Form1() : window_(Create("div", "window")), display_(Create("input", "dis
             break;
         }
         element.set("id", std::string(entry.name));
-        element.set("tabIndex", -1);
+        // Focused by the menus' keys only, never by Tab; a line takes no focus.
+        if (entry.kind != MenuEntryKind::Separator) element.set("tabIndex", -1);
         SetAttribute(element, "data-entry", std::to_string(row));
         if (!text.isNull()) {
             SetText(text, ToUtf16(entry.caption));
