@@ -339,6 +339,12 @@ class Menus(PageTest):
         body.send_keys(Keys.ESCAPE)
         self.page.settle()
         self.assertIsNone(self.page.open_box())
+        chord("c")
+        self.assertEqual(self.page.open_box()["title"], "Color")
+        body.send_keys(Keys.ESCAPE)
+        self.page.settle()
+        chord("x")
+        self.assertIsNone(self.page.js("return document.getElementById('T1')"), "Ctrl+X ends the calculator")
 
     def test_keyboard(self):
         actions = lambda *keys: (ActionChains(self.page.driver).send_keys(*keys).perform(), self.page.settle())
