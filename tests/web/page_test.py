@@ -553,9 +553,11 @@ class Lifecycle(PageTest):
         self.assertEqual(self.page.js("return [document.cookie, localStorage.length, sessionStorage.length]"),
                          ["", 0, 0])
 
-    def test_opens_offline_once_visited(self):
+    def test_installable_and_opens_offline_once_visited(self):
         self.page.run("""const done = arguments[0];
                          navigator.serviceWorker.ready.then(() => done());""")
+        self.assertEqual(self.page.driver.execute_cdp_cmd("Page.getAppManifest", {})["errors"], [])
+        self.assertEqual(self.page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"], [])
         self.page.driver.execute_cdp_cmd("Network.enable", {})
         self.page.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
             "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
