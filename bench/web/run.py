@@ -15,6 +15,8 @@ Runs alternate between the page and its floor; the figures are medians.
 import functools
 import gzip
 import http.server
+import importlib.machinery
+import importlib.util
 import os
 import shutil
 import statistics
@@ -24,6 +26,19 @@ import threading
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+
+
+def load_serve_web():
+    """scripts/serve-web as a module: the page is served as that script serves it."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web")
+    loader = importlib.machinery.SourceFileLoader("serve_web", path)
+    spec = importlib.util.spec_from_loader("serve_web", loader)
+    module = importlib.util.module_from_spec(spec)
+    loader.exec_module(module)
+    return module
+
+
+Handler = load_serve_web().Handler
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -45,14 +60,6 @@ document.addEventListener('click', (event) => {
   requestAnimationFrame(frame);
 }, true);
 """
-
-
-class Handler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
-                      ".webmanifest": "application/manifest+json", ".woff2": "font/woff2"}
-
-    def log_message(self, format, *args):
-        pass
 
 
 def page_weight(site):

@@ -12,6 +12,8 @@ the test, and each event is awaited until the page has finished it.
 import argparse
 import functools
 import http.server
+import importlib.machinery
+import importlib.util
 import json
 import os
 import sys
@@ -24,6 +26,19 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.action_chains import ActionChains
+
+
+def load_serve_web():
+    """scripts/serve-web as a module: the page is served as that script serves it."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web")
+    loader = importlib.machinery.SourceFileLoader("serve_web", path)
+    spec = importlib.util.spec_from_loader("serve_web", loader)
+    module = importlib.util.module_from_spec(spec)
+    loader.exec_module(module)
+    return module
+
+
+Handler = load_serve_web().Handler
 
 ARGS = None
 AXE = None  # axe-core's script, for the Audit tests
@@ -93,7 +108,7 @@ def px(twips):
 class Page:
     def __init__(self):
         self.server = http.server.ThreadingHTTPServer(
-            ("127.0.0.1", 0), functools.partial(QuietHandler, directory=ARGS.site))
+            ("127.0.0.1", 0), functools.partial(Handler, directory=ARGS.site))
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
         self.profile = tempfile.TemporaryDirectory()
@@ -212,14 +227,6 @@ RUN_STEP = SETTLE + """
         state});
 })();
 """
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
-                      ".webmanifest": "application/manifest+json", ".woff2": "font/woff2"}
-
-    def log_message(self, format, *args):
-        pass
 
 
 class PageTest(unittest.TestCase):
