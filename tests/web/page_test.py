@@ -343,7 +343,11 @@ class Menus(PageTest):
         self.assertEqual(self.page.js("return document.querySelector('#Lang .text').textContent"), "فارسي")
         chord("a")
         self.assertEqual(self.page.open_box()["title"], "About")
+        ActionChains(self.page.driver).key_down(Keys.CONTROL).send_keys("p").key_up(Keys.CONTROL).perform()
         body.send_keys(Keys.ESCAPE)
+        self.page.settle()
+        self.assertEqual(self.page.element("standard").get_attribute("aria-checked"), "true",
+                         "a shortcut pressed in a modal box does nothing")
         self.page.settle()
         self.assertIsNone(self.page.open_box())
         chord("c")

@@ -248,6 +248,8 @@
     'keydown',
     (event) => {
       altAlone = event.key === 'Alt';
+      // A modal box has the keyboard to itself: the window's shortcuts and menus wait.
+      if (document.querySelector('dialog[open]')) return;
       const focused = document.activeElement;
       // A shortcut acts on the whole window, whichever control has the focus.
       if (event.ctrlKey && !event.altKey && !event.metaKey && /^Key[A-Z]$|^Digit\d$/.test(event.code)) {
@@ -310,7 +312,7 @@
   );
   // Alt pressed and released alone enters the menu bar, as on the desktop.
   document.addEventListener('keyup', (event) => {
-    if (event.key === 'Alt' && altAlone) {
+    if (event.key === 'Alt' && altAlone && !document.querySelector('dialog[open]')) {
       event.preventDefault();
       if (inMenus(document.activeElement)) leaveMenus();
       else {
