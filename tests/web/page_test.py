@@ -452,6 +452,9 @@ class Languages(PageTest):
                              name)
         self.assertEqual(self.page.state("div_message"), DIV_MESSAGE_PERSIAN)
         self.assertEqual(self.page.rect("Command1"), left, "the layout does not mirror")
+        for name, *_ in KEYS_TWIPS:
+            self.assertEqual(self.page.js("return getComputedStyle(document.getElementById(arguments[0])).direction",
+                                          name), "ltr", f"{name}'s caption reads as in English")
         self.page.choose("Lang")
         for name, text in ENGLISH_CAPTIONS_AFTER_SWITCH.items():
             self.assertEqual(self.caption(name)[0], text, name)

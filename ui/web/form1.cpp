@@ -264,8 +264,9 @@ void Form1::setToolTip(KeyRef key, std::u16string_view text) {
 }
 
 void Form1::setKeyAccessibleName(KeyRef key, std::u16string_view name) {
+    // Not marked with its language: the mark would apply to the caption too, and turn "+/-"
+    // into "-/+" in a right-to-left key.
     keys_[key.index].call<void>("setAttribute", std::string("aria-label"), std::u16string(name));
-    MarkLanguage(keys_[key.index], name);
 }
 
 void Form1::setDisplayAccessibleName(std::u16string_view name) {
