@@ -483,6 +483,21 @@ class Banner(PageTest):
             self.assertEqual(self.page.display(), BANNER[:32 - tick], f"after tick {tick}")
         self.assertFalse(self.page.js("return form1.timer1Running"))
 
+    def test_ticks_go_on_while_a_box_is_open(self):
+        self.page.js("form1.manualClock = true")
+        display = self.page.element("T1")
+        display.click()
+        display.send_keys("a")
+        self.page.settle()
+        self.page.choose("Ab")
+        for _ in range(3):
+            self.page.run("const done = arguments[0]; form1.tick().then(() => done());")
+        self.assertEqual(self.page.display(), BANNER[:29], "the banner shrinks behind the box")
+        ActionChains(self.page.driver).send_keys(Keys.ENTER).perform()
+        self.page.settle()
+        self.page.run("const done = arguments[0]; form1.tick().then(() => done());")
+        self.assertEqual(self.page.display(), BANNER[:28])
+
     def test_display_is_read_only_but_selectable(self):
         self.page.click("Command14")
         display = self.page.element("T1")

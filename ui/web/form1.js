@@ -21,6 +21,18 @@
     return queue;
   }
 
+  // Timer1 keeps ticking while a modal box holds its event, as in a desktop window's modal
+  // loop: the tick runs at once, inside the paused event, rather than after it. A tick shows
+  // no box, so it never pauses itself.
+  let boxes = 0;
+  function tick() {
+    if (boxes > 0 && !ended) {
+      Module._calc_tick();
+      return Promise.resolve();
+    }
+    return post('calc_tick');
+  }
+
   // What the page shows and the test driver reads: beeps and boxes, and the clock.
   const form1 = {
     beeps: 0,
@@ -29,7 +41,7 @@
     timer1Running: false,
     idle: () => queue,
     post,
-    tick: () => post('calc_tick'),
+    tick: () => tick(),
   };
   Module.form1 = form1;
   window.form1 = form1;
@@ -59,7 +71,7 @@
   form1.setTimer1Running = function (running, intervalMs) {
     form1.timer1Running = running;
     if (running && interval === null && !form1.manualClock) {
-      interval = setInterval(() => post('calc_tick'), intervalMs);
+      interval = setInterval(tick, intervalMs);
     } else if (!running && interval !== null) {
       clearInterval(interval);
       interval = null;
@@ -84,7 +96,9 @@
       body.append(...content);
       const row = document.createElement('div');
       row.className = 'box-buttons';
+      boxes += 1;
       const close = (value) => {
+        boxes -= 1;
         dialog.close();
         dialog.remove();
         if (returnFocus && returnFocus.isConnected) returnFocus.focus();
