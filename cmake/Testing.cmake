@@ -10,6 +10,8 @@ else()
   set(BUILD_GMOCK OFF)
   set(INSTALL_GTEST OFF)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  # Its warnings are not ours to fix: a newer googletest or compiler must not stop the build.
+  set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
   include(${CMAKE_CURRENT_LIST_DIR}/WineHarness.cmake)
 endif()
 if(NOT COMMAND calc_tests_under_wine)
