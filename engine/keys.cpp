@@ -24,7 +24,7 @@ constexpr std::size_t kSlots = 64;
 constexpr std::size_t Place(std::string_view caption, unsigned multiplier) {
     const auto first = static_cast<unsigned char>(caption.front());
     const auto last = static_cast<unsigned char>(caption.back());
-    return ((first * multiplier + last) * multiplier + caption.size()) % kSlots;
+    return ((std::size_t{first} * multiplier + last) * multiplier + caption.size()) % kSlots;
 }
 
 constexpr bool CaptionsApart(unsigned multiplier) {
