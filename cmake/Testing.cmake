@@ -12,6 +12,8 @@ else()
   # WebAssembly here has no threads.
   set(gtest_disable_pthreads ${EMSCRIPTEN})
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  # Its warnings are not ours to fix: a newer googletest or compiler must not stop the build.
+  set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
 endif()
 if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/WineHarness.cmake)
