@@ -117,34 +117,35 @@ void Form1::createControls() {
 }
 
 void Form1::createMenus() {
-    QMenu* menu = nullptr;  // never null below: the table starts with a menu
-    for (std::size_t row = 0; row < kMenuEntries.size(); ++row) {
-        const MenuEntry& entry = kMenuEntries[row];
-        QAction* action = nullptr;
-        if (entry.kind == MenuEntryKind::Menu) {
-            menu = menuBar()->addMenu(ToQString(entry.caption));
-            menu->setObjectName(ToQString(entry.name));
-            action = menu->menuAction();
-        } else if (entry.kind == MenuEntryKind::Separator) {
-            // A plain line: styles draw a separator's text as a section heading.
-            action = menu->addSeparator();
-        } else {
-            action = menu->addAction(ToQString(entry.caption));
+    // A menu, then its items and separators up to the next menu; the table starts with a menu.
+    for (std::size_t row = 0; row < kMenuEntries.size();) {
+        QMenu* menu = menuBar()->addMenu(ToQString(kMenuEntries[row].caption));
+        menu->setObjectName(ToQString(kMenuEntries[row].name));
+        wireMenuEntry(row, *menu->menuAction());
+        for (++row; row < kMenuEntries.size() && kMenuEntries[row].kind != MenuEntryKind::Menu; ++row) {
+            const MenuEntry& entry = kMenuEntries[row];
+            // A separator is a plain line: styles draw a separator's text as a section heading.
+            wireMenuEntry(row, entry.kind == MenuEntryKind::Separator ? *menu->addSeparator()
+                                                                      : *menu->addAction(ToQString(entry.caption)));
         }
-        action->setObjectName(ToQString(entry.name));
-        action->setCheckable(entry.checkable);
-        if (!entry.shortcut.empty()) {
-            const QKeySequence shortcut = ToKeySequence(entry.shortcut);
-            action->setShortcut(shortcut);
-            t1_->reserveShortcut(shortcut);
-        }
-        if (entry.command != MenuCommand::None)
-            connect(
-                action, &QAction::triggered, this, [this, command = entry.command] { presenter_.choose(command); },
-                OpensModalBox(entry.command) ? Qt::QueuedConnection : Qt::DirectConnection);
-        menuEntries_[row] = action;
     }
     SetUpMenuBar(*this);
+}
+
+void Form1::wireMenuEntry(std::size_t row, QAction& action) {
+    const MenuEntry& entry = kMenuEntries[row];
+    action.setObjectName(ToQString(entry.name));
+    action.setCheckable(entry.checkable);
+    if (!entry.shortcut.empty()) {
+        const QKeySequence shortcut = ToKeySequence(entry.shortcut);
+        action.setShortcut(shortcut);
+        t1_->reserveShortcut(shortcut);
+    }
+    if (entry.command != MenuCommand::None)
+        connect(
+            &action, &QAction::triggered, this, [this, command = entry.command] { presenter_.choose(command); },
+            OpensModalBox(entry.command) ? Qt::QueuedConnection : Qt::DirectConnection);
+    menuEntries_[row] = &action;
 }
 
 void Form1::placeOnScreen() {
