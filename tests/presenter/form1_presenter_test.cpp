@@ -18,17 +18,20 @@ using presentertest::Only;
 using presentertest::RecordingView;
 using Calls = std::vector<std::string>;
 
+// The keys of the standard block, and of the scientific one, which the standard view cannot reach.
+const Calls kStandardKeys = {"Command1",  "Command2",  "Command3",  "Command4",  "Command5",  "Command6",
+                             "Command7",  "Command8",  "Command9",  "Command10", "Command11", "Command12",
+                             "Command13", "Command14", "Command15", "Command16", "Command17", "Command23",
+                             "Command19", "Command20", "Command21", "Command22"};
 const Calls kFunctionKeys = {"Command18", "Command24", "Command31", "Command25", "Command26", "Command32",
                              "Command27", "Command28", "Command33", "Command29", "Command30", "Command34"};
 
-// "out of reach NAME" for the function keys, "reach NAME" for the others, in table order.
+// "reach NAME" for each key the view reaches, "out of reach NAME" for the others, sorted.
 Calls ReachCalls(bool functionKeysReached) {
     Calls calls;
-    for (int n = 1; n <= 34; ++n) {
-        const std::string name = "Command" + std::to_string(n);
-        const bool function = std::find(kFunctionKeys.begin(), kFunctionKeys.end(), name) != kFunctionKeys.end();
-        calls.push_back((function && !functionKeysReached ? "out of reach " : "reach ") + name);
-    }
+    for (const std::string& name : kStandardKeys) calls.push_back("reach " + name);
+    for (const std::string& name : kFunctionKeys)
+        calls.push_back((functionKeysReached ? "reach " : "out of reach ") + name);
     std::sort(calls.begin(), calls.end());
     return calls;
 }
@@ -71,7 +74,7 @@ TEST_F(Presenter, StartUpSizesTheWindowChecksStandardDisablesFontAndEmptiesTheDi
 TEST_F(Presenter, StartUpLeavesTheFunctionKeysOutOfReachAndNamesEveryControlInEnglish) {
     EXPECT_EQ(Sorted(Only(startUp, {"reach", "out of reach"})), ReachCalls(false));
     const Calls names = Only(startUp, {"name"});
-    EXPECT_EQ(names.size(), 35u);
+    EXPECT_EQ(names.size(), kStandardKeys.size() + kFunctionKeys.size() + 1) << "every key and the display";
     for (const std::string expected : {"name T1 Display", "name Command2 Clear entry", "name Command17 Subtract",
                                        "name Command13 Square root", "name Command28 Round", "name Command4 7"})
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
