@@ -8,6 +8,7 @@
 #include "ui/brand.h"
 #include "ui/qt/form1.h"
 #include "ui/qt/qt_text.h"
+#include "ui/qt/wayland_frames.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
     // Ties the window to its menu entry, so that a Wayland desktop shows the entry's name and icon for it.
     QGuiApplication::setDesktopFileName(ui::ToQString(ui::kAppId));
     ui::Form1 window;
+    ui::UseOwnFrameWhereNeeded(window);
     window.show();
     EndNow(application.exec());
 }

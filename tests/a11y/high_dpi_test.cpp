@@ -85,7 +85,7 @@ void HighDpiTest::titleBarIconIsDrawnForTheScale() {
     const QPixmap titleBarIcon = icon.pixmap(QSize(16, 16), form_->devicePixelRatio());
     QCOMPARE(titleBarIcon.deviceIndependentSize(), QSizeF(16, 16));
     QImage drawnAt32 =
-        QImage(QStringLiteral(":/icons/hicolor/32x32/apps/icon.png")).convertToFormat(QImage::Format_ARGB32);
+        QImage(QStringLiteral(CALC_ICON_DIR "/hicolor/32x32/apps/icon.png")).convertToFormat(QImage::Format_ARGB32);
     drawnAt32.setDevicePixelRatio(2);
     QCOMPARE(titleBarIcon.toImage().convertToFormat(QImage::Format_ARGB32), drawnAt32);
 }

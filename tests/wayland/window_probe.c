@@ -4,8 +4,8 @@
 //   weston --backend=headless-backend.so --modules=/path/to/calc-window-probe.so
 //
 // Each time the mapped windows change, one line goes to standard output:
-//   windows: APP_ID WIDTHxHEIGHT; APP_ID WIDTHxHEIGHT; ...
-// with the window geometry each client set (nothing after the colon when none is mapped). SIGUSR1 sends
+//   windows: APP_ID WIDTHxHEIGHT TITLE; APP_ID WIDTHxHEIGHT TITLE; ...
+// with the window geometry and title each client set (nothing after the colon when none is mapped). SIGUSR1 sends
 // every window the close request that a desktop sends when the user clicks its close button.
 
 #include <libweston-desktop/libweston-desktop.h>
@@ -36,9 +36,11 @@ static void for_each_window(struct probe* probe, void (*visit)(struct weston_des
 static void describe(struct weston_desktop_surface* window, void* data) {
     char* report = data;
     const char* app_id = weston_desktop_surface_get_app_id(window);
+    const char* title = weston_desktop_surface_get_title(window);
     const struct weston_geometry size = weston_desktop_surface_get_geometry(window);
     const size_t used = strlen(report);
-    snprintf(report + used, kReportSize - used, " %s %dx%d;", app_id ? app_id : "(none)", size.width, size.height);
+    snprintf(report + used, kReportSize - used, " %s %dx%d %s;", app_id ? app_id : "(none)", size.width, size.height,
+             title ? title : "");
 }
 
 static int report_windows(void* data) {

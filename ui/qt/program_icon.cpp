@@ -1,16 +1,20 @@
 #include "ui/qt/program_icon.h"
 
-#include <QSize>
-#include <QString>
-#include <array>
+#include <QImage>
+#include <QPixmap>
+
+#include "ui/qt/program_icon_pixels.h"
 
 namespace ui {
 
 QIcon ProgramIcon() {
-    static constexpr std::array kSizes{CALC_WINDOW_ICON_SIZES};  // from the build, smallest first
     QIcon icon;
-    for (const int size : kSizes)
-        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/icon.png").arg(size), QSize(size, size));
+    for (const icon_pixels::Size& size : icon_pixels::kSizes) {
+        // The pixels stay where the program keeps them; the pixmap takes its own copy.
+        const QImage image(reinterpret_cast<const uchar*>(size.argb), size.pixels, size.pixels,
+                           size.pixels * int(sizeof *size.argb), QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 
