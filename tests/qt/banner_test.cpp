@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "tests/ui/window_test_support.h"
+#include "tests/qt/window_test_support.h"
 
 using namespace windowtest;
 

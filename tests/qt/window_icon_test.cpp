@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QTest>
 
-#include "tests/ui/window_test_support.h"
+#include "tests/qt/window_test_support.h"
 
 using namespace windowtest;
 

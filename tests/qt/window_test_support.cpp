@@ -1,4 +1,4 @@
-#include "tests/ui/window_test_support.h"
+#include "tests/qt/window_test_support.h"
 
 #include <QAction>
 #include <QApplication>

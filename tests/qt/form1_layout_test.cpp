@@ -17,7 +17,7 @@
 #include <QTimer>
 
 #include "support/recording_messages.h"
-#include "tests/ui/window_test_support.h"
+#include "tests/qt/window_test_support.h"
 #include "ui/controls.h"
 #include "ui/qt/qt_text.h"
 

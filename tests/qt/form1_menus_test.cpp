@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "tests/ui/window_test_support.h"
+#include "tests/qt/window_test_support.h"
 #include "ui/qt/qt_text.h"
 
 using namespace windowtest;

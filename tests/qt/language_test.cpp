@@ -13,7 +13,7 @@
 #include <QScopeGuard>
 #include <QTest>
 
-#include "tests/ui/window_test_support.h"
+#include "tests/qt/window_test_support.h"
 #include "ui/brand.h"
 #include "ui/qt/qt_text.h"
 
