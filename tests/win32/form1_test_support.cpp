@@ -70,10 +70,15 @@ std::u16string WindowText(HWND window) {
     return std::u16string(ui::win32::U16(text));
 }
 
-ui::TwipsRect ClientTwips(HWND control) {
+RECT ClientPixels(HWND control) {
     RECT r;
     GetWindowRect(control, &r);
     MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+ui::TwipsRect ClientTwips(HWND control) {
+    const RECT r = ClientPixels(control);
     return {r.left * kTwipsPerPixelAt96, r.top * kTwipsPerPixelAt96, (r.right - r.left) * kTwipsPerPixelAt96,
             (r.bottom - r.top) * kTwipsPerPixelAt96};
 }
@@ -103,6 +108,12 @@ HWND StartedForm1::keyWithCaption(std::string_view caption) const {
     throw std::invalid_argument("no key has the caption " + std::string(caption));
 }
 
+HWND StartedForm1::keyNamed(std::string_view name) const {
+    for (std::size_t row = 0; row < ui::kKeyControls.size(); ++row)
+        if (ui::kKeyControls[row].name == name) return key(row);
+    throw std::invalid_argument("no key is named " + std::string(name));
+}
+
 void StartedForm1::click(std::string_view caption) const { SendMessageW(keyWithCaption(caption), BM_CLICK, 0, 0); }
 
 void StartedForm1::choose(std::size_t menuRow) const {
@@ -121,7 +132,11 @@ bool StartedForm1::pressWithCtrl(char key) const {
     return taken;
 }
 
-void StartedForm1::pressKey(WPARAM virtualKey) const {
+void StartedForm1::pressKey(WPARAM virtualKey, BYTE heldKey) const {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    if (heldKey) keys[heldKey] = 0x80;
+    SetKeyboardState(keys);
     for (const UINT kind : {WM_KEYDOWN, WM_KEYUP}) {
         MSG message{
             GetFocus(), kind, virtualKey, kind == WM_KEYUP ? 0xC0000001 : 1, static_cast<DWORD>(GetMessageTime()), {}};
@@ -130,6 +145,8 @@ void StartedForm1::pressKey(WPARAM virtualKey) const {
             DispatchMessageW(&message);
         }
     }
+    if (heldKey) keys[heldKey] = 0;
+    SetKeyboardState(keys);
 }
 
 void StartedForm1::type(wchar_t character) const { SendMessageW(t1(), WM_CHAR, character, 1); }
@@ -192,12 +209,29 @@ DialogAnswerer::~DialogAnswerer() {
     tAnswer = nullptr;
 }
 
+ShownBox ReadMessageBox(HWND box, HWND form) {
+    std::wstring text(4096, L'\0');
+    text.resize(static_cast<std::size_t>(GetDlgItemTextW(box, kBoxTextId, text.data(), 4096)));
+    return {{std::u16string(ui::win32::U16(text)), WindowText(box), BoxStyle(box)}, ModalTo(box, form)};
+}
+
+bool IsColorDialog(HWND dialog) { return GetDlgItem(dialog, kRedBox) != nullptr; }
+
+COLORREF AnswerColorDialog(HWND dialog, std::optional<COLORREF> choice) {
+    const auto value = [dialog](int id) { return static_cast<BYTE>(GetDlgItemInt(dialog, id, nullptr, FALSE)); };
+    const COLORREF openedOn = RGB(value(kRedBox), value(kGreenBox), value(kBlueBox));
+    if (choice) {
+        SetDlgItemInt(dialog, kRedBox, GetRValue(*choice), FALSE);
+        SetDlgItemInt(dialog, kGreenBox, GetGValue(*choice), FALSE);
+        SetDlgItemInt(dialog, kBlueBox, GetBValue(*choice), FALSE);
+    }
+    PostMessageW(dialog, WM_COMMAND, choice ? IDOK : IDCANCEL, 0);
+    return openedOn;
+}
+
 MessageBoxAnswerer::MessageBoxAnswerer(HWND form)
     : answerer_([this, form](HWND box) {
-          std::wstring text(4096, L'\0');
-          text.resize(static_cast<std::size_t>(GetDlgItemTextW(box, kBoxTextId, text.data(), 4096)));
-          shown_.push_back(
-              {{std::u16string(ui::win32::U16(text)), WindowText(box), BoxStyle(box)}, ModalTo(box, form)});
+          shown_.push_back(ReadMessageBox(box, form));
           PostMessageW(box, WM_COMMAND, IDOK, 0);
       }) {}
 
@@ -209,15 +243,8 @@ std::vector<calc::ShownMessage> MessageBoxAnswerer::messages() const {
 
 ColorDialogAnswerer::ColorDialogAnswerer(HWND form, std::optional<COLORREF> choice)
     : answerer_([this, form, choice](HWND dialog) {
-          const auto value = [dialog](int id) { return static_cast<BYTE>(GetDlgItemInt(dialog, id, nullptr, FALSE)); };
-          openedOn_.push_back(RGB(value(kRedBox), value(kGreenBox), value(kBlueBox)));
           allModalToForm_ = allModalToForm_ && ModalTo(dialog, form);
-          if (choice) {
-              SetDlgItemInt(dialog, kRedBox, GetRValue(*choice), FALSE);
-              SetDlgItemInt(dialog, kGreenBox, GetGValue(*choice), FALSE);
-              SetDlgItemInt(dialog, kBlueBox, GetBValue(*choice), FALSE);
-          }
-          PostMessageW(dialog, WM_COMMAND, choice ? IDOK : IDCANCEL, 0);
+          openedOn_.push_back(AnswerColorDialog(dialog, choice));
       }) {}
 
 }  // namespace win32test

@@ -20,7 +20,9 @@
 namespace win32test {
 
 std::u16string WindowText(HWND window);
-// A control's place in its window's client area, in twips at the test's 96 dpi.
+// A control's place in its window's client area, in pixels.
+RECT ClientPixels(HWND control);
+// The same in twips at the test's 96 dpi.
 ui::TwipsRect ClientTwips(HWND control);
 
 class StartedForm1 {
@@ -37,6 +39,7 @@ public:
     HWND t1() const;
     HWND key(std::size_t row) const;
     HWND keyWithCaption(std::string_view caption) const;
+    HWND keyNamed(std::string_view name) const;
     std::u16string display() const { return WindowText(t1()); }
 
     void click(std::string_view caption) const;
@@ -45,8 +48,9 @@ public:
     // A key with Ctrl held, through the message loop's translation; returns whether
     // the window took it before the control with the focus.
     bool pressWithCtrl(char key) const;
-    // A key through the message loop's translation, to the control with the focus.
-    void pressKey(WPARAM virtualKey) const;
+    // A key through the message loop's translation, to the control with the focus,
+    // with Ctrl or Shift held or neither.
+    void pressKey(WPARAM virtualKey, BYTE heldKey = 0) const;
     void type(wchar_t character) const;
     void tick() const;
 
@@ -80,6 +84,13 @@ struct ShownBox {
     calc::ShownMessage message;  // a box other than OK alone, with no icon or the exclamation, has style -1
     bool modalToForm;
 };
+
+// What a message box shows, read when it has initialised itself.
+ShownBox ReadMessageBox(HWND box, HWND form);
+bool IsColorDialog(HWND dialog);
+// Confirms `choice` in a colour dialog, or cancels it when there is none; returns
+// the colour the dialog opened on.
+COLORREF AnswerColorDialog(HWND dialog, std::optional<COLORREF> choice);
 
 // Closes each message box with its OK button and keeps what it showed.
 class MessageBoxAnswerer {

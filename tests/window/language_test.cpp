@@ -1,0 +1,95 @@
+// The language item: the first switch shows the Persian menu captions, key tool
+// tips and division message, code point by code point; the second brings English
+// back, with "About Qorvandel..."; neither touches anything else.
+
+#include "tests/window/suite_support.h"
+
+namespace windowsuite {
+namespace {
+
+class WindowLanguage : public WindowTest {
+protected:
+    void expectLanguage(bool persian, bool switchedBefore) {
+        for (const ExpectedMenuEntry& entry : kMenuEntries) {
+            std::u16string_view english = entry.english;
+            if (entry.name == "Ab" && switchedBefore) english = kAboutAfterSwitch;
+            EXPECT_EQ(U8(form_->menuCaption(entry.name)), U8(persian ? entry.persian : english)) << entry.name;
+        }
+        for (const ExpectedKey& key : kKeys)
+            EXPECT_EQ(U8(form_->toolTip(key.name)), U8(persian ? key.persianToolTip : u"")) << key.name;
+        const std::u16string_view message = persian ? kDivMessagePersian : kDivMessageEnglish;
+        EXPECT_EQ(U8(form_->state().Div_message), U8(message));
+
+        // The operator keys' box speaks the language; that of "=" never switches.
+        click({"Cel", "8", "/", "0", "*", "Cel", "7", "/", "0", "="});
+        const std::vector<ShownBox> boxes = form_->takeBoxes();
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(U8(boxes[0].title), U8(kOperatorDivTitle));
+        EXPECT_EQ(U8(boxes[0].text), U8(message));
+        EXPECT_EQ(U8(boxes[1].title), U8(kEqualsDivTitle));
+        EXPECT_EQ(U8(boxes[1].text), U8(kEqualsDivText));
+    }
+
+    // What the switch leaves alone, as one comparable text.
+    std::string untouched() {
+        std::string text = U8(form_->windowCaption());
+        for (const ExpectedKey& key : kKeys) {
+            text += '|' + U8(form_->caption(key.name)) + (form_->enabled(key.name) ? "+" : "-");
+            if (key.persianToolTip.empty()) text += U8(form_->toolTip(key.name));
+        }
+        for (const ExpectedMenuEntry& entry : kMenuEntries)
+            text += std::string("|") + entry.name.data() + (form_->menuChecked(entry.name) ? "v" : "") +
+                    (form_->menuEnabled(entry.name) ? "+" : "-");
+        const PixelRect client = form_->clientArea();
+        text += '|' + std::to_string(client.width) + 'x' + std::to_string(client.height);
+        return text;
+    }
+};
+
+TEST_F(WindowLanguage, FirstSwitchShowsPersianSecondEnglish) {
+    form_->choose("Lang");
+    expectLanguage(true, true);
+    form_->choose("Lang");
+    expectLanguage(false, true);
+    form_->choose("Lang");
+    expectLanguage(true, true);
+}
+
+TEST_F(WindowLanguage, SwitchLeavesTheRestAlone) {
+    form_->choose("Sci");
+    const std::string before = untouched();
+    form_->choose("Ab");
+    const std::vector<ShownBox> about = form_->takeBoxes();
+    for (int i = 0; i < 2; ++i) {
+        form_->choose("Lang");
+        EXPECT_EQ(untouched(), before);
+        form_->choose("Ab");
+        const std::vector<ShownBox> again = form_->takeBoxes();
+        ASSERT_EQ(again.size(), 1u);
+        EXPECT_EQ(U8(again[0].title), U8(about.at(0).title));
+        EXPECT_EQ(U8(again[0].text), U8(about.at(0).text));
+    }
+}
+
+TEST_F(WindowLanguage, CelKeepsTheLanguage) {
+    form_->choose("Lang");
+    click({"1", "+", "Cel"});
+    EXPECT_EQ(U8(form_->state().Div_message), U8(kDivMessagePersian));
+    EXPECT_EQ(U8(form_->menuCaption("Lang")), U8(kMenuEntries[7].persian));
+}
+
+TEST_F(WindowLanguage, ASwitchInTheMiddleOfACalculationLeavesIt) {
+    click({"1", ".", "5", "+", "2"});
+    calc::CalcState during = form_->state();
+    for (int i = 0; i < 2; ++i) {
+        form_->choose("Lang");
+        during.Div_message = form_->state().Div_message;
+        EXPECT_EQ(StateText(form_->state()), StateText(during));
+        EXPECT_EQ(displayText(), "2");
+    }
+    click({"="});
+    EXPECT_EQ(displayText(), "3.5");
+}
+
+}  // namespace
+}  // namespace windowsuite
