@@ -1,7 +1,6 @@
-// The hidden key of the display: "a" or "A" shows the banner, each tick of
-// Timer1 takes a character off. The ticks are driven directly, except in one
-// check that the real clock runs the banner down too. Nothing else typed into
-// the display may have any effect.
+// What only the Qt window has to show of the banner beyond the window suite
+// (tests/window/): Qt's own clock runs it down, and none of the keys and chords a
+// line edit acts on (editing keys, paste, undo) changes the display.
 
 #include <QAction>
 #include <QClipboard>
@@ -15,12 +14,6 @@
 
 using namespace windowtest;
 
-namespace {
-
-const QString kBanner = QStringLiteral(" Qorvandel Love You             ");
-
-}  // namespace
-
 class BannerTest : public QObject {
     Q_OBJECT
 
@@ -28,13 +21,6 @@ private slots:
     void init() { form_ = StartForm1(); }
     void cleanup() { form_.reset(); }
 
-    void thirtyTwoTicks();
-    void capitalALikeSmall();
-    void typingAAgainStartsOver();
-    void pointStaysRefusedAfterTheBanner();
-    void celWhileItRuns();
-    void keysWhileItRuns();
-    void ticksApplyTheLatestColour();
     void theClockRunsItDown();
     void otherCharactersDoNothing_data();
     void otherCharactersDoNothing();
@@ -42,107 +28,9 @@ private slots:
 private:
     QLineEdit* t1() { return form_->findChild<QLineEdit*>(QStringLiteral("T1")); }
     QTimer* timer1() { return form_->findChild<QTimer*>(QStringLiteral("Timer1")); }
-    void ticks(int count) {
-        for (int i = 0; i < count; ++i) form_->bannerTick();
-    }
 
     std::unique_ptr<ui::Form1> form_;
 };
-
-void BannerTest::thirtyTwoTicks() {
-    QCOMPARE(kBanner.size(), 32);
-    ClickKeys(*form_, {"1", "2", "+", "3"});
-    const QString calculation = StateTextBut(form_->state(), &calc::CalcState::Display);
-    QTest::keyClick(t1(), 'a');
-    QCOMPARE(DisplayText(*form_), kBanner);
-    QVERIFY(timer1()->isActive());
-
-    for (int tick = 1; tick <= 32; ++tick) {
-        form_->bannerTick();
-        QCOMPARE(DisplayText(*form_), kBanner.left(32 - tick));
-        QCOMPARE(timer1()->isActive(), tick < 32);
-        QCOMPARE(StateTextBut(form_->state(), &calc::CalcState::Display), calculation);
-    }
-    // Spot checks of the same run, as a user would describe it.
-    QTest::keyClick(t1(), 'a');
-    ticks(1);
-    QCOMPARE(DisplayText(*form_).size(), 31);
-    ticks(12);
-    QVERIFY(DisplayText(*form_).endsWith(QStringLiteral("You")));
-    ticks(18);
-    QCOMPARE(DisplayText(*form_), QStringLiteral(" "));
-    ticks(1);
-    QCOMPARE(DisplayText(*form_), QString());
-    QVERIFY(!timer1()->isActive());
-}
-
-void BannerTest::capitalALikeSmall() {
-    QTest::keyClick(t1(), 'A');
-    QCOMPARE(DisplayText(*form_), kBanner);
-    QVERIFY(timer1()->isActive());
-    QCOMPARE(t1()->isReadOnly(), true);
-}
-
-void BannerTest::typingAAgainStartsOver() {
-    QTest::keyClick(t1(), 'a');
-    ticks(5);
-    QTest::keyClick(t1(), 'a');
-    QCOMPARE(DisplayText(*form_), kBanner);
-    QVERIFY(timer1()->isActive());
-}
-
-void BannerTest::pointStaysRefusedAfterTheBanner() {
-    ClickKeys(*form_, {"1", ".", "5"});
-    QTest::keyClick(t1(), 'a');
-    ticks(32);
-    QCOMPARE(DisplayText(*form_), QString());
-    ClickKeys(*form_, {"."});
-    QCOMPARE(DisplayText(*form_), QString());
-}
-
-void BannerTest::celWhileItRuns() {
-    QTest::keyClick(t1(), 'a');
-    ticks(3);
-    ClickKeys(*form_, {"Cel"});
-    QCOMPARE(DisplayText(*form_), QString());
-    QVERIFY(timer1()->isActive());  // "Cel" does not stop it; the next tick does
-    ticks(1);
-    QCOMPARE(DisplayText(*form_), QString());
-    QVERIFY(!timer1()->isActive());
-}
-
-void BannerTest::keysWhileItRuns() {
-    // Entering a number: the digit joins the banner, and the next tick takes it off.
-    QTest::keyClick(t1(), 'a');
-    ClickKeys(*form_, {"7"});
-    QCOMPARE(DisplayText(*form_), kBanner + u'7');
-    ticks(1);
-    QCOMPARE(DisplayText(*form_), kBanner);
-    // The strict reading fails on the banner, and the display stays.
-    MessageBoxAnswerer answerer(*form_);
-    ClickKeys(*form_, {"+/-"});
-    QCOMPARE(DisplayText(*form_), kBanner);
-
-    // After an operator the digit starts a new number, which the clock then eats.
-    ClickKeys(*form_, {"Cel", "8", "+"});
-    QTest::keyClick(t1(), 'a');
-    ClickKeys(*form_, {"7"});
-    QCOMPARE(DisplayText(*form_), QStringLiteral("7"));
-    ticks(1);
-    QCOMPARE(DisplayText(*form_), QString());
-    QVERIFY(!timer1()->isActive());
-    QCOMPARE(answerer.summaries(), QStringList());
-}
-
-void BannerTest::ticksApplyTheLatestColour() {
-    QTest::keyClick(t1(), 'a');
-    {
-        ColorDialogAnswerer answerer(*form_, QColor(Qt::magenta));
-        Choose(*form_, "Color");
-    }
-    ticks(1);
-    QCOMPARE(t1()->palette().color(QPalette::Text), QColor(Qt::magenta));
-}
 
 void BannerTest::theClockRunsItDown() {
     // The clock itself, not the interval, is under test: 32 ticks of 1 ms.

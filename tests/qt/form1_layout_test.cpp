@@ -1,13 +1,15 @@
-// The window as the user first sees it: every control and menu entry with its
-// figures (written here in pixels, from the drawn layout, independently of the
-// window's own tables), the focus order, the look of the display and the state
-// right after start-up.
+// What only the Qt window has to show beyond the window suite (tests/window/): its
+// frame and window flags, the widths it gives the window (the frame is the window
+// system's, so Qt takes an allowance off), the widgets' kinds, fonts and stacking,
+// the menu bar's structure, the display's look and caret, and how a screen reader
+// learns that the function keys of the standard view are off screen.
 
 #include <QAccessible>
 #include <QAction>
 #include <QFontInfo>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,77 +18,46 @@
 #include <QTest>
 #include <QTimer>
 
-#include "support/recording_messages.h"
 #include "tests/qt/window_test_support.h"
-#include "ui/controls.h"
-#include "ui/qt/qt_text.h"
 
 using namespace windowtest;
 
 namespace {
 
-struct ExpectedKey {
-    const char* name;
-    const char* caption;
-    QRect geometry;
-    int focusOrder;
-};
-
-const ExpectedKey kExpectedKeys[] = {
-    {"Command1", "Back Space", {8, 40, 73, 25}, 1}, {"Command2", "CE", {80, 40, 65, 25}, 2},
-    {"Command3", "Cel", {144, 40, 65, 25}, 3},      {"Command4", "7", {8, 64, 41, 33}, 4},
-    {"Command5", "8", {48, 64, 41, 33}, 5},         {"Command6", "9", {88, 64, 41, 33}, 6},
-    {"Command7", "/", {128, 64, 41, 33}, 7},        {"Command8", "^", {168, 64, 41, 33}, 8},
-    {"Command9", "4", {8, 96, 41, 33}, 9},          {"Command10", "5", {48, 96, 41, 33}, 10},
-    {"Command11", "6", {88, 96, 41, 33}, 11},       {"Command12", "*", {128, 96, 41, 33}, 12},
-    {"Command13", "Sqr", {168, 96, 41, 33}, 13},    {"Command14", "1", {8, 128, 41, 33}, 14},
-    {"Command15", "2", {48, 128, 41, 33}, 15},      {"Command16", "3", {88, 128, 41, 33}, 16},
-    {"Command17", "_", {128, 128, 41, 33}, 17},     {"Command23", "+", {168, 128, 41, 65}, 22},
-    {"Command19", "0", {8, 160, 41, 33}, 18},       {"Command20", "+/-", {48, 160, 41, 33}, 19},
-    {"Command21", ".", {88, 160, 41, 33}, 20},      {"Command22", "=", {128, 160, 41, 33}, 21},
-    {"Command18", "Sin", {232, 56, 49, 33}, 23},    {"Command24", "Cos", {280, 56, 49, 33}, 24},
-    {"Command31", "Tan", {328, 56, 49, 33}, 31},    {"Command25", "Arc", {232, 88, 49, 33}, 25},
-    {"Command26", "Log", {280, 88, 49, 33}, 26},    {"Command32", "Abs", {328, 88, 49, 33}, 32},
-    {"Command27", "Int", {232, 120, 49, 33}, 27},   {"Command28", "Rond", {280, 120, 49, 33}, 28},
-    {"Command33", "Exp", {328, 120, 49, 33}, 33},   {"Command29", "Hex", {232, 152, 49, 33}, 29},
-    {"Command30", "Oct", {280, 152, 49, 33}, 30},   {"Command34", "CDec", {328, 152, 49, 33}, 34},
-};
-
-struct ExpectedMenuEntry {
-    const char* menu;  // the menu it belongs to; "" for the menus themselves
-    const char* name;
-    const char* caption;
-    const char* shortcut;
-    bool separator;
-    bool checked;
-    bool enabled;
-};
-
-// In menu bar order, as start-up leaves them.
-const ExpectedMenuEntry kExpectedMenu[] = {
-    {"", "File", "File", "", false, false, true},
-    {"File", "ExitItem", "Exit", "Ctrl+X", false, false, true},
-    {"", "View", "View", "", false, false, true},
-    {"View", "standard", "Standard", "Ctrl+S", false, true, true},
-    {"View", "Sci", "Scientific", "Ctrl+P", false, false, true},
-    {"View", "line", "", "", true, false, true},
-    {"View", "Color", "Color", "Ctrl+C", false, false, true},
-    {"View", "Fontitem", "Font", "Ctrl+F", false, false, false},
-    {"View", "lin", "", "", true, false, true},
-    {"View", "Lang", "English", "Ctrl+L", false, false, true},
-    {"", "Help", "Help", "", false, false, true},
-    {"Help", "Ab", "About", "Ctrl+A", false, false, true},
-};
-
-// The menu bar flattened in order: each menu, then its entries.
-QList<QAction*> MenuBarInOrder(ui::Form1& form) {
-    QList<QAction*> entries;
-    for (QAction* menuAction : form.menuBar()->actions()) {
-        entries.append(menuAction);
-        entries.append(menuAction->menu()->actions());
-    }
-    return entries;
+// What a control repaints, in its parent's coordinates: its mask where it has one.
+QRegion RepaintRegion(const QWidget& control) {
+    const QRegion own = control.mask().isEmpty() ? QRegion(control.rect()) : control.mask();
+    return own.translated(control.pos());
 }
+
+// Counts the paint events of every widget it watches.
+class PaintCounter final : public QObject {
+public:
+    void watch(QWidget& widget) {
+        widget.installEventFilter(this);
+        counts_[&widget] = 0;
+    }
+    void reset() {
+        for (int& count : counts_) count = 0;
+    }
+    const QHash<QObject*, int>& counts() const { return counts_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++counts_[watched];
+        return false;
+    }
+
+private:
+    QHash<QObject*, int> counts_;
+};
+
+// The scientific block's keys, by their captions.
+const QStringList kFunctionKeys{"Sin", "Cos", "Tan", "Arc", "Log", "Abs", "Int", "Rond", "Exp", "Hex", "Oct", "CDec"};
+
+// Each menu with its entries, in menu bar order; "-" is a separator.
+const QList<QStringList> kMenus{
+    {"File", "ExitItem"}, {"View", "standard", "Sci", "-", "Color", "Fontitem", "-", "Lang"}, {"Help", "Ab"}};
 
 }  // namespace
 
@@ -97,172 +68,64 @@ private slots:
     void init() { form_ = StartForm1(); }
     void cleanup() { form_.reset(); }
 
-    void keys_data();
-    void keys();
-    void keysRunTheKeyOfTheirCaption();
-    void displayAndFrames();
-    void focusRunsInTheTableOrder_data();
-    void focusRunsInTheTableOrder();
-    void menuEntries_data();
-    void menuEntries();
+    void keysAreButtonsInTheClientAreaWithTheirFont();
+    void framesBeneathTheControls();
+    void menuBarStructure();
     void window();
-    void stateAfterStartUp();
+    void widthsOfTheViews();
     void display();
     void displayShowsItsCaretWhileFocused();
+    void functionKeysAreOffScreenForAScreenReaderInTheStandardView();
+    void keysRepaintOnlyTheirOwnPixels();
+    void aKeysRepaintLeavesItsNeighboursAlone();
 
 private:
     std::unique_ptr<ui::Form1> form_;
 };
 
-void Form1LayoutTest::keys_data() {
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("geometry");
-    for (const ExpectedKey& key : kExpectedKeys)
-        QTest::newRow(key.name) << QString::fromLatin1(key.caption) << key.geometry;
-}
-
-void Form1LayoutTest::keys() {
-    QFETCH(QString, caption);
-    QFETCH(QRect, geometry);
-    auto* key = form_->findChild<QPushButton*>(QString::fromLatin1(QTest::currentDataTag()));
-    QVERIFY(key);
-    QCOMPARE(key->text(), caption);
-    QCOMPARE(key->geometry(), geometry);
-    QCOMPARE(key->parentWidget(), form_->centralWidget());
-    QCOMPARE(key->isEnabled(), caption != QLatin1StringView("CE"));
-    QCOMPARE(key->toolTip(), QString());
-    QVERIFY(key->isVisible());  // the scientific keys too: only the window's width hides them
-    QCOMPARE(key->font().pointSizeF(), 8.25);
-    QCOMPARE(QFontInfo(key->font()).family(), QStringLiteral("DejaVu Sans"));
-}
-
-// Each key, clicked after "1 2 + 3 4", does what the engine's key of its caption does.
-void Form1LayoutTest::keysRunTheKeyOfTheirCaption() {
-    Choose(*form_, "Sci");
-    MessageBoxAnswerer answerer(*form_);
-    calc::NoMessages noMessages;
-    for (const calc::KeyInfo& info : calc::kKeys) {
-        ClickKeys(*form_, {"Cel", "1", "2", "+", "3", "4"});
-        calc::CalcState expected = form_->state();
-        calc::press(expected, info.key, noMessages);
-        const QString caption = ui::ToQString(info.caption);
-        ClickKeys(*form_, {caption});
-        QVERIFY2(StateText(form_->state()) == StateText(expected), qPrintable(caption));
+void Form1LayoutTest::keysAreButtonsInTheClientAreaWithTheirFont() {
+    const QList<QPushButton*> keys = form_->centralWidget()->findChildren<QPushButton*>();
+    QCOMPARE(keys.size(), 34);
+    for (QPushButton* key : keys) {
+        QVERIFY(key->isVisible());  // the scientific keys too: only the window's width hides them
+        QCOMPARE(key->font().pointSizeF(), 8.25);
+        QCOMPARE(QFontInfo(key->font()).family(), QStringLiteral("DejaVu Sans"));
     }
-    QCOMPARE(answerer.unexpected(), QStringList());
 }
 
-void Form1LayoutTest::displayAndFrames() {
+void Form1LayoutTest::framesBeneathTheControls() {
     auto* t1 = form_->findChild<QLineEdit*>(QStringLiteral("T1"));
-    QVERIFY(t1);
-    QCOMPARE(t1->geometry(), QRect(8, 8, 201, 25));
-
-    const struct {
-        const char* name;
-        QRect geometry;
-    } frames[] = {{"Shape1", {0, 0, 393, 201}}, {"Shape2", {224, 48, 161, 145}}};
-    for (const auto& expected : frames) {
-        auto* frame = form_->findChild<QFrame*>(QLatin1StringView(expected.name));
-        QVERIFY2(frame, expected.name);
-        QCOMPARE(frame->geometry(), expected.geometry);
+    for (const char* name : {"Shape1", "Shape2"}) {
+        auto* frame = form_->findChild<QFrame*>(QLatin1StringView(name));
+        QVERIFY2(frame, name);
         QCOMPARE(frame->frameStyle(), QFrame::Box | QFrame::Plain);
         QCOMPARE(frame->lineWidth(), 1);
         QVERIFY(frame->testAttribute(Qt::WA_TransparentForMouseEvents));
-        // Beneath every key and the display.
         const QObjectList& siblings = form_->centralWidget()->children();
         QVERIFY(siblings.indexOf(frame) < siblings.indexOf(t1));
     }
-
     auto* timer1 = form_->findChild<QTimer*>(QStringLiteral("Timer1"));
     QVERIFY(timer1);
     QCOMPARE(timer1->interval(), 100);
     QVERIFY(form_->findChild<QObject*>(QStringLiteral("CommonDialog1")));
 }
 
-void Form1LayoutTest::focusRunsInTheTableOrder_data() {
-    QTest::addColumn<bool>("scientific");
-    QTest::newRow("standard view") << false;
-    QTest::newRow("scientific view") << true;
-}
-
-// The focus runs from the display through the keys in their focus order. The
-// function keys lie beyond the standard view's client area: there they are out
-// of the chain, and a screen reader learns that they are off screen.
-void Form1LayoutTest::focusRunsInTheTableOrder() {
-    QFETCH(bool, scientific);
-    if (scientific) Choose(*form_, "Sci");
-    const auto isFunctionKey = [](const ExpectedKey& key) {
-        const std::optional<calc::Key> runs = calc::KeyFromCaption(key.caption);
-        return runs && calc::KindOf(*runs) == calc::KeyKind::Function;
-    };
-
-    QStringList expected{QStringLiteral("T1")};
-    QList<const ExpectedKey*> byFocus;
-    for (const ExpectedKey& key : kExpectedKeys) byFocus.append(&key);
-    std::ranges::sort(byFocus, {}, &ExpectedKey::focusOrder);
-    for (const ExpectedKey* key : byFocus)
-        if (scientific || !isFunctionKey(*key)) expected.append(QString::fromLatin1(key->name));
-
-    QWidget* t1 = form_->findChild<QLineEdit*>(QStringLiteral("T1"));
-    QStringList chain;
-    QWidget* widget = t1;
-    do {
-        if (widget->focusPolicy() & Qt::TabFocus) chain.append(widget->objectName());
-        widget = widget->nextInFocusChain();
-    } while (widget != t1);
-    QCOMPARE(chain, expected);
-
-    // The Tab key follows the chain, passes over the disabled "CE" and comes back to the display.
-    expected.removeAll(QStringLiteral("Command2"));
-    QStringList tabbed{QApplication::focusWidget()->objectName()};
-    for (qsizetype i = 1; i < expected.size() + 1; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        tabbed.append(QApplication::focusWidget()->objectName());
-    }
-    QCOMPARE(tabbed, expected + QStringList{QStringLiteral("T1")});
-
-    for (const ExpectedKey& key : kExpectedKeys) {
-        auto* button = form_->findChild<QPushButton*>(QLatin1StringView(key.name));
-        const QAccessible::State state = QAccessible::queryAccessibleInterface(button)->state();
-        const bool shown = scientific || !isFunctionKey(key);
-        QVERIFY2(state.offscreen == !shown, key.name);
-        QVERIFY2(state.focusable == shown, key.name);
-        QVERIFY2(!state.invisible && button->isVisible() && button->isEnabled() == (key.focusOrder != 2), key.name);
-    }
-}
-
-void Form1LayoutTest::menuEntries_data() {
-    QTest::addColumn<int>("position");
-    for (int i = 0; i < int(std::size(kExpectedMenu)); ++i) QTest::newRow(kExpectedMenu[i].name) << i;
-}
-
-void Form1LayoutTest::menuEntries() {
-    QFETCH(int, position);
-    const ExpectedMenuEntry& expected = kExpectedMenu[position];
-    const QList<QAction*> entries = MenuBarInOrder(*form_);
-    QCOMPARE(entries.size(), qsizetype(std::size(kExpectedMenu)));
-    QAction* entry = entries[position];
-
-    QCOMPARE(entry->objectName(), QString::fromLatin1(expected.name));
-    QCOMPARE(entry->text(), QString::fromLatin1(expected.caption));
-    QCOMPARE(entry->shortcut(), QKeySequence(QString::fromLatin1(expected.shortcut)));
-    QCOMPARE(entry->isSeparator(), expected.separator);
-    QCOMPARE(entry->isChecked(), expected.checked);
-    QCOMPARE(entry->isEnabled(), expected.enabled);
-    if (*expected.menu) {
-        auto* menu = form_->findChild<QMenu*>(QString::fromLatin1(expected.menu));
-        QVERIFY(menu);
-        QVERIFY(menu->actions().contains(entry));
-    } else {
-        QCOMPARE(entry->menu()->objectName(), QString::fromLatin1(expected.name));
+void Form1LayoutTest::menuBarStructure() {
+    const QList<QAction*> bar = form_->menuBar()->actions();
+    QCOMPARE(bar.size(), kMenus.size());
+    for (qsizetype m = 0; m < kMenus.size(); ++m) {
+        QCOMPARE(bar[m]->menu()->objectName(), kMenus[m].front());
+        const QList<QAction*> entries = bar[m]->menu()->actions();
+        QCOMPARE(entries.size(), kMenus[m].size() - 1);
+        for (qsizetype e = 0; e < entries.size(); ++e) {
+            const QString& expected = kMenus[m][e + 1];
+            QCOMPARE(entries[e]->isSeparator(), expected == u'-');
+            if (expected != u'-') QCOMPARE(entries[e]->objectName(), expected);
+        }
     }
 }
 
 void Form1LayoutTest::window() {
-    // Outer width 3345 less the frame allowance of 90 twips; the client area below
-    // the menu bar 3090 high.
-    QCOMPARE(form_->width(), 217);
-    QCOMPARE(form_->centralWidget()->size(), QSize(217, 206));
     QCOMPARE(form_->centralWidget()->y(), form_->menuBar()->height());
     QCOMPARE(form_->minimumSize(), form_->maximumSize());
     // The client area's corner, below the menu bar, at (4095, 2895) twips.
@@ -274,20 +137,21 @@ void Form1LayoutTest::window() {
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-
-    // The maker's brand line after one leading blank.
-    QCOMPARE(form_->windowTitle(),
-             QStringLiteral(
-                 " \u0642\u0631\u0648\u0646\u062F\u0644 - \u0645\u0627\u0634\u064A\u0646 \u062D\u0633\u0627\u0628"));
     QVERIFY(!form_->windowIcon().pixmap(16, 16).isNull());
 }
 
-void Form1LayoutTest::stateAfterStartUp() {
-    const calc::CalcState& s = form_->state();
-    QCOMPARE(StateText(s), StateText(calc::CalcState{}));
-    QCOMPARE(DisplayText(*form_), QString());
-    QVERIFY(!form_->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("T1"));
+// The outer widths 3345, 3360 and 5985 less the frame allowance of 90 twips: the
+// start-up width is a pixel narrower than "Standard" gives.
+void Form1LayoutTest::widthsOfTheViews() {
+    QCOMPARE(form_->width(), 217);
+    Choose(*form_, "standard");
+    QCOMPARE(form_->width(), 218);
+    Choose(*form_, "Sci");
+    QCOMPARE(form_->width(), 393);
+    Choose(*form_, "standard");
+    QCOMPARE(form_->width(), 218);
+    Choose(*form_, "Fontitem");
+    QCOMPARE(form_->width(), 218);
 }
 
 void Form1LayoutTest::display() {
@@ -306,8 +170,8 @@ void Form1LayoutTest::display() {
              colours.color(QPalette::Active, QPalette::Highlight));
 
     // A selection survives the focus moving to a key.
-    form_->findChild<QPushButton*>(QStringLiteral("Command14"))->click();
-    form_->findChild<QPushButton*>(QStringLiteral("Command15"))->click();
+    ClickKeys(*form_, {"1", "2"});
+    t1->setFocus();
     t1->selectAll();
     QTest::keyClick(t1, Qt::Key_Tab);
     QVERIFY(!t1->hasFocus());
@@ -336,6 +200,60 @@ void Form1LayoutTest::displayShowsItsCaretWhileFocused() {
     QTest::keyClicks(t1, QStringLiteral("12"));
     QCOMPARE(DisplayText(*form_), QString());
     QCOMPARE_GE(caretPixels(), 10);
+}
+
+void Form1LayoutTest::functionKeysAreOffScreenForAScreenReaderInTheStandardView() {
+    for (const bool scientific : {false, true}) {
+        if (scientific) Choose(*form_, "Sci");
+        for (QPushButton* key : form_->centralWidget()->findChildren<QPushButton*>()) {
+            const QAccessible::State state = QAccessible::queryAccessibleInterface(key)->state();
+            const bool shown = scientific || !kFunctionKeys.contains(key->text());
+            const QByteArray name = key->objectName().toLatin1();
+            QVERIFY2(state.offscreen == !shown, name.constData());
+            QVERIFY2(state.focusable == shown, name.constData());
+            QVERIFY2(!state.invisible, name.constData());
+        }
+    }
+}
+
+// Neighbouring keys overlap by a pixel; each overlap belongs to one key alone, so no
+// two keys (nor the display, nor an outline's line) share a pixel they repaint, and
+// together they still cover every key.
+void Form1LayoutTest::keysRepaintOnlyTheirOwnPixels() {
+    Choose(*form_, "Sci");
+    QList<QWidget*> controls;
+    for (QWidget* child : form_->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        controls.append(child);
+    QCOMPARE(controls.size(), 37);  // the display, 34 keys and two outlines
+    QRegion keys;
+    QRegion covered;
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            const QRegion shared = RepaintRegion(*controls[i]) & RepaintRegion(*controls[j]);
+            QVERIFY2(shared.isEmpty(), qPrintable(controls[i]->objectName() + u'/' + controls[j]->objectName()));
+        }
+        if (qobject_cast<QPushButton*>(controls[i])) {
+            keys += controls[i]->geometry();
+            covered += RepaintRegion(*controls[i]);
+        }
+    }
+    QCOMPARE(covered, keys);
+}
+
+void Form1LayoutTest::aKeysRepaintLeavesItsNeighboursAlone() {
+    Choose(*form_, "Sci");
+    PaintCounter painted;
+    const QList<QPushButton*> keys = form_->centralWidget()->findChildren<QPushButton*>();
+    for (QPushButton* key : keys) painted.watch(*key);
+    painted.watch(*form_->findChild<QLineEdit*>(QStringLiteral("T1")));
+    form_->repaint();  // whatever the view switch left to paint
+    for (QPushButton* key : keys) {
+        painted.reset();
+        key->repaint();
+        for (auto [widget, count] : painted.counts().asKeyValueRange())
+            QVERIFY2(count == (widget == key ? 1 : 0),
+                     qPrintable(key->objectName() + QStringLiteral(" repainted ") + widget->objectName()));
+    }
 }
 
 QTEST_MAIN(Form1LayoutTest)
