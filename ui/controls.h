@@ -27,11 +27,9 @@ inline constexpr int kOuterWidthStandard = 3360;
 inline constexpr int kOuterWidthScientific = 5985;
 
 // The display T1.
+// Its place and its size as created, which is its size in the standard view.
 inline constexpr TwipsRect kDisplayRect{120, 120, 3015, 375};
-inline constexpr std::string_view kDisplayAccessibleName = "Display";
-inline constexpr int kDisplayWidthStandard = 3015;
 inline constexpr int kDisplayWidthScientific = 5660;
-inline constexpr int kDisplayHeight = 375;
 
 // The fonts' sizes; each front-end picks a face with the Persian glyphs.
 inline constexpr double kDisplayPointSize = 12;
@@ -56,49 +54,46 @@ inline constexpr auto kFrameControls = std::to_array<FrameControl>({
 struct KeyControl {
     std::string_view name;
     std::optional<calc::Key> key;
-    // What a screen reader says in English: the caption is terse, "_" is "Subtract".
-    // In another language a key with a tool tip is named by its tool tip.
-    std::string_view accessibleName;
     TwipsRect rect;
     int focusOrder;
     std::string_view captionWithoutKey = {};
 };
 
 inline constexpr auto kKeyControls = std::to_array<KeyControl>({
-    {"Command1", calc::Key::BackSpace, "Back Space", {120, 600, 1095, 375}, 1},
-    {"Command2", std::nullopt, "Clear entry", {1200, 600, 975, 375}, 2, "CE"},
-    {"Command3", calc::Key::Cel, "Clear", {2160, 600, 975, 375}, 3},
-    {"Command4", calc::Key::Digit7, "7", {120, 960, 615, 495}, 4},
-    {"Command5", calc::Key::Digit8, "8", {720, 960, 615, 495}, 5},
-    {"Command6", calc::Key::Digit9, "9", {1320, 960, 615, 495}, 6},
-    {"Command7", calc::Key::Divide, "Divide", {1920, 960, 615, 495}, 7},
-    {"Command8", calc::Key::Power, "Power", {2520, 960, 615, 495}, 8},
-    {"Command9", calc::Key::Digit4, "4", {120, 1440, 615, 495}, 9},
-    {"Command10", calc::Key::Digit5, "5", {720, 1440, 615, 495}, 10},
-    {"Command11", calc::Key::Digit6, "6", {1320, 1440, 615, 495}, 11},
-    {"Command12", calc::Key::Multiply, "Multiply", {1920, 1440, 615, 495}, 12},
-    {"Command13", calc::Key::Sqr, "Square root", {2520, 1440, 615, 495}, 13},
-    {"Command14", calc::Key::Digit1, "1", {120, 1920, 615, 495}, 14},
-    {"Command15", calc::Key::Digit2, "2", {720, 1920, 615, 495}, 15},
-    {"Command16", calc::Key::Digit3, "3", {1320, 1920, 615, 495}, 16},
-    {"Command17", calc::Key::Subtract, "Subtract", {1920, 1920, 615, 495}, 17},
-    {"Command23", calc::Key::Add, "Add", {2520, 1920, 615, 975}, 22},  // two rows high
-    {"Command19", calc::Key::Zero, "0", {120, 2400, 615, 495}, 18},
-    {"Command20", calc::Key::Sign, "Change sign", {720, 2400, 615, 495}, 19},
-    {"Command21", calc::Key::Point, "Decimal point", {1320, 2400, 615, 495}, 20},
-    {"Command22", calc::Key::Equals, "Equals", {1920, 2400, 615, 495}, 21},
-    {"Command18", calc::Key::Sin, "Sine", {3480, 840, 735, 495}, 23},
-    {"Command24", calc::Key::Cos, "Cosine", {4200, 840, 735, 495}, 24},
-    {"Command31", calc::Key::Tan, "Tangent", {4920, 840, 735, 495}, 31},
-    {"Command25", calc::Key::Arc, "Arc tangent", {3480, 1320, 735, 495}, 25},
-    {"Command26", calc::Key::Log, "Natural logarithm", {4200, 1320, 735, 495}, 26},
-    {"Command32", calc::Key::Abs, "Absolute value", {4920, 1320, 735, 495}, 32},
-    {"Command27", calc::Key::Int, "Integer part", {3480, 1800, 735, 495}, 27},
-    {"Command28", calc::Key::Rond, "Round", {4200, 1800, 735, 495}, 28},
-    {"Command33", calc::Key::Exp, "Exponential", {4920, 1800, 735, 495}, 33},
-    {"Command29", calc::Key::Hex, "Hexadecimal", {3480, 2280, 735, 495}, 29},
-    {"Command30", calc::Key::Oct, "Octal", {4200, 2280, 735, 495}, 30},
-    {"Command34", calc::Key::CDec, "Decimal", {4920, 2280, 735, 495}, 34},
+    {"Command1", calc::Key::BackSpace, {120, 600, 1095, 375}, 1},
+    {"Command2", std::nullopt, {1200, 600, 975, 375}, 2, "CE"},
+    {"Command3", calc::Key::Cel, {2160, 600, 975, 375}, 3},
+    {"Command4", calc::Key::Digit7, {120, 960, 615, 495}, 4},
+    {"Command5", calc::Key::Digit8, {720, 960, 615, 495}, 5},
+    {"Command6", calc::Key::Digit9, {1320, 960, 615, 495}, 6},
+    {"Command7", calc::Key::Divide, {1920, 960, 615, 495}, 7},
+    {"Command8", calc::Key::Power, {2520, 960, 615, 495}, 8},
+    {"Command9", calc::Key::Digit4, {120, 1440, 615, 495}, 9},
+    {"Command10", calc::Key::Digit5, {720, 1440, 615, 495}, 10},
+    {"Command11", calc::Key::Digit6, {1320, 1440, 615, 495}, 11},
+    {"Command12", calc::Key::Multiply, {1920, 1440, 615, 495}, 12},
+    {"Command13", calc::Key::Sqr, {2520, 1440, 615, 495}, 13},
+    {"Command14", calc::Key::Digit1, {120, 1920, 615, 495}, 14},
+    {"Command15", calc::Key::Digit2, {720, 1920, 615, 495}, 15},
+    {"Command16", calc::Key::Digit3, {1320, 1920, 615, 495}, 16},
+    {"Command17", calc::Key::Subtract, {1920, 1920, 615, 495}, 17},
+    {"Command23", calc::Key::Add, {2520, 1920, 615, 975}, 22},  // two rows high
+    {"Command19", calc::Key::Zero, {120, 2400, 615, 495}, 18},
+    {"Command20", calc::Key::Sign, {720, 2400, 615, 495}, 19},
+    {"Command21", calc::Key::Point, {1320, 2400, 615, 495}, 20},
+    {"Command22", calc::Key::Equals, {1920, 2400, 615, 495}, 21},
+    {"Command18", calc::Key::Sin, {3480, 840, 735, 495}, 23},
+    {"Command24", calc::Key::Cos, {4200, 840, 735, 495}, 24},
+    {"Command31", calc::Key::Tan, {4920, 840, 735, 495}, 31},
+    {"Command25", calc::Key::Arc, {3480, 1320, 735, 495}, 25},
+    {"Command26", calc::Key::Log, {4200, 1320, 735, 495}, 26},
+    {"Command32", calc::Key::Abs, {4920, 1320, 735, 495}, 32},
+    {"Command27", calc::Key::Int, {3480, 1800, 735, 495}, 27},
+    {"Command28", calc::Key::Rond, {4200, 1800, 735, 495}, 28},
+    {"Command33", calc::Key::Exp, {4920, 1800, 735, 495}, 33},
+    {"Command29", calc::Key::Hex, {3480, 2280, 735, 495}, 29},
+    {"Command30", calc::Key::Oct, {4200, 2280, 735, 495}, 30},
+    {"Command34", calc::Key::CDec, {4920, 2280, 735, 495}, 34},
 });
 
 constexpr std::string_view Caption(const KeyControl& control) {
@@ -110,12 +105,47 @@ static_assert(std::ranges::all_of(calc::kKeys, [](const calc::KeyInfo& info) {
     return std::ranges::count(kKeyControls, std::optional(info.key), &KeyControl::key) == 1;
 }));
 
-// A key control as other tables name it: its row in kKeyControls.
+// A key control as other tables and the front-ends name it: its row in kKeyControls.
 struct KeyRef {
     template <std::size_t N>
     consteval KeyRef(const char (&name)[N]) : index(IndexOfName(kKeyControls, std::string_view(name, N - 1))) {}
+    constexpr explicit KeyRef(std::size_t row) : index(row) {}
+
+    friend constexpr bool operator==(KeyRef, KeyRef) = default;
 
     std::size_t index;
 };
+
+// The control of an engine key.
+constexpr KeyRef ControlOf(calc::Key key) {
+    return KeyRef(static_cast<std::size_t>(std::ranges::find(kKeyControls, std::optional(key), &KeyControl::key) -
+                                           kKeyControls.begin()));
+}
+
+// The rows of kKeyControls in the order the keyboard focus runs through the keys,
+// after the display.
+inline constexpr auto kKeyRowsInFocusOrder = [] {
+    std::array<std::size_t, kKeyControls.size()> rows{};
+    for (std::size_t row = 0; row < rows.size(); ++row) rows[row] = row;
+    std::ranges::sort(rows, {}, [](std::size_t row) { return kKeyControls[row].focusOrder; });
+    return rows;
+}();
+
+// The two views are two widths of one window. The standard view is too narrow to
+// show the scientific block, so its keys cannot be reached there.
+enum class ViewKind { Standard, Scientific };
+
+struct ViewFigures {
+    int outerWidth;
+    int displayWidth;
+    bool reachesFunctionKeys;
+};
+
+inline constexpr ViewFigures kStandardView{kOuterWidthStandard, kDisplayRect.width, false};
+inline constexpr ViewFigures kScientificView{kOuterWidthScientific, kDisplayWidthScientific, true};
+
+constexpr bool Reaches(const ViewFigures& view, const KeyControl& control) {
+    return view.reachesFunctionKeys || !control.key || calc::KindOf(*control.key) != calc::KeyKind::Function;
+}
 
 }  // namespace ui

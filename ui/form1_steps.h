@@ -1,7 +1,7 @@
 #pragma once
-// What Form1 does at start-up and for each event, step by step, written once for
-// every window front-end. A front-end's Form1 makes this a friend and supplies the
-// steps that touch its toolkit:
+// What the Win32 Form1 does at start-up and for each event, step by step, until it
+// runs on Form1Presenter as the Qt window does. Its Form1 makes this a friend and
+// supplies the steps that touch its toolkit:
 //   state_, messages_                     the one CalcState and the message boxes
 //   setOuterWidth, setDisplayWidth, setDisplayHeight (twips)
 //   setMenuChecked, setMenuEnabled, menuCaption, setMenuCaption (MenuRef)
@@ -30,7 +30,7 @@ struct Form1Steps {
         form.setOuterWidth(kOuterWidthAfterStartUp);
         calc::InitialDivMessage(form.state_);
         form.setMenuChecked("standard", true);
-        form.setDisplayHeight(kDisplayHeight);
+        form.setDisplayHeight(kDisplayRect.height);
         form.setMenuEnabled("Fontitem", false);
         calc::InitialValues(form.state_);
         form.showDisplay();
@@ -74,8 +74,8 @@ struct Form1Steps {
         form.setOuterWidth(kOuterWidthStandard);
         form.setMenuChecked("standard", true);
         form.setMenuChecked("Sci", false);
-        form.setDisplayWidth(kDisplayWidthStandard);
-        form.setDisplayHeight(kDisplayHeight);
+        form.setDisplayWidth(kDisplayRect.width);
+        form.setDisplayHeight(kDisplayRect.height);
     }
 
     template <class Form>
@@ -93,7 +93,7 @@ struct Form1Steps {
         form.state_.Div_message = kDivMessage[next];
         for (const MenuCaption& caption : kMenuCaptions) form.setMenuCaption(caption.entry, caption.text[next]);
         form.menuCaptionsChanged();
-        for (const KeyToolTip& tip : kKeyToolTips) form.setToolTip(tip.key, tip.text[next]);
+        for (const KeyToolTip& tip : kKeyToolTips) form.setToolTip(ControlOf(tip.key), tip.text[next]);
     }
 };
 

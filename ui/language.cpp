@@ -1,5 +1,7 @@
 #include "ui/language.h"
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -11,6 +13,20 @@ consteval const Texts& CaptionsOf(MenuRef entry) {
 }
 
 }  // namespace
+
+std::u16string TextCharacters() {
+    std::u16string characters;
+    const auto add = [&](const Texts& texts) {
+        for (const std::u16string_view text : texts.inLanguage) characters += text;
+    };
+    for (const MenuCaption& row : kMenuCaptions) add(row.text);
+    for (const KeyToolTip& row : kKeyToolTips) add(row.text);
+    for (const KeyName& row : kKeyNames) add(row.text);
+    for (const Texts& texts : {kDisplayName, kClearEntryName, kDivMessage}) add(texts);
+    std::ranges::sort(characters);
+    characters.erase(std::ranges::unique(characters).begin(), characters.end());
+    return characters;
+}
 
 Language ShownLanguage(std::u16string_view langCaption) {
     constexpr const Texts& kLangCaptions = CaptionsOf("Lang");

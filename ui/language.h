@@ -4,8 +4,10 @@
 // in the order the switch sets them. The Persian letters yeh and keheh are the
 // Arabic ones (U+064A, U+06A9).
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "engine/calc_state.h"
@@ -34,8 +36,15 @@ struct MenuCaption {
 };
 
 struct KeyToolTip {
-    KeyRef key;
+    calc::Key key;
     Texts text;  // "" shows no tool tip
+};
+
+// What a screen reader calls a key: the captions are terse ("_" is "Subtract"). In a
+// language where a key has a tool tip, it is named by its tool tip instead.
+struct KeyName {
+    calc::Key key;
+    Texts text;  // "" in a language where the key's tool tip names it
 };
 
 inline constexpr auto kMenuCaptions = std::to_array<MenuCaption>({
@@ -53,18 +62,98 @@ inline constexpr auto kMenuCaptions = std::to_array<MenuCaption>({
 
 // English has no tool tips. The keys without a row (the digits and "CE") never have one.
 inline constexpr auto kKeyToolTips = std::to_array<KeyToolTip>({
-    {"Command1", {u"", u"بازگشت"}},    {"Command3", {u"", u"پاک کردن"}},    {"Command7", {u"", u"تقسيم"}},
-    {"Command8", {u"", u"توان"}},      {"Command12", {u"", u"ضرب"}},        {"Command13", {u"", u"جذر"}},
-    {"Command17", {u"", u"تفريق"}},    {"Command23", {u"", u"جمع"}},        {"Command20", {u"", u"مثبت/منفي"}},
-    {"Command21", {u"", u"مميز"}},     {"Command22", {u"", u"حاصل"}},       {"Command18", {u"", u"سينوس"}},
-    {"Command24", {u"", u"کسينوس"}},   {"Command25", {u"", u"آرکتانژانت"}}, {"Command26", {u"", u"لگاريتم"}},
-    {"Command27", {u"", u"جزءصحيح"}},  {"Command28", {u"", u"گرد شده"}},    {"Command29", {u"", u"مبناي 16"}},
-    {"Command30", {u"", u"مبناي 8"}},  {"Command31", {u"", u"تانژانت"}},    {"Command32", {u"", u"قدر مطلق"}},
-    {"Command33", {u"", u"عدد نپرن"}}, {"Command34", {u"", u"مبناي 10"}},
+    {calc::Key::BackSpace, {u"", u"بازگشت"}}, {calc::Key::Cel, {u"", u"پاک کردن"}},
+    {calc::Key::Divide, {u"", u"تقسيم"}},     {calc::Key::Power, {u"", u"توان"}},
+    {calc::Key::Multiply, {u"", u"ضرب"}},     {calc::Key::Sqr, {u"", u"جذر"}},
+    {calc::Key::Subtract, {u"", u"تفريق"}},   {calc::Key::Add, {u"", u"جمع"}},
+    {calc::Key::Sign, {u"", u"مثبت/منفي"}},   {calc::Key::Point, {u"", u"مميز"}},
+    {calc::Key::Equals, {u"", u"حاصل"}},      {calc::Key::Sin, {u"", u"سينوس"}},
+    {calc::Key::Cos, {u"", u"کسينوس"}},       {calc::Key::Arc, {u"", u"آرکتانژانت"}},
+    {calc::Key::Log, {u"", u"لگاريتم"}},      {calc::Key::Int, {u"", u"جزءصحيح"}},
+    {calc::Key::Rond, {u"", u"گرد شده"}},     {calc::Key::Hex, {u"", u"مبناي 16"}},
+    {calc::Key::Oct, {u"", u"مبناي 8"}},      {calc::Key::Tan, {u"", u"تانژانت"}},
+    {calc::Key::Abs, {u"", u"قدر مطلق"}},     {calc::Key::Exp, {u"", u"عدد نپرن"}},
+    {calc::Key::CDec, {u"", u"مبناي 10"}},
 });
+
+inline constexpr auto kKeyNames = std::to_array<KeyName>({
+    {calc::Key::BackSpace, {u"Back Space", u""}},
+    {calc::Key::Cel, {u"Clear", u""}},
+    {calc::Key::Digit7, {u"7", u"7"}},
+    {calc::Key::Digit8, {u"8", u"8"}},
+    {calc::Key::Digit9, {u"9", u"9"}},
+    {calc::Key::Divide, {u"Divide", u""}},
+    {calc::Key::Power, {u"Power", u""}},
+    {calc::Key::Digit4, {u"4", u"4"}},
+    {calc::Key::Digit5, {u"5", u"5"}},
+    {calc::Key::Digit6, {u"6", u"6"}},
+    {calc::Key::Multiply, {u"Multiply", u""}},
+    {calc::Key::Sqr, {u"Square root", u""}},
+    {calc::Key::Digit1, {u"1", u"1"}},
+    {calc::Key::Digit2, {u"2", u"2"}},
+    {calc::Key::Digit3, {u"3", u"3"}},
+    {calc::Key::Subtract, {u"Subtract", u""}},
+    {calc::Key::Add, {u"Add", u""}},
+    {calc::Key::Zero, {u"0", u"0"}},
+    {calc::Key::Sign, {u"Change sign", u""}},
+    {calc::Key::Point, {u"Decimal point", u""}},
+    {calc::Key::Equals, {u"Equals", u""}},
+    {calc::Key::Sin, {u"Sine", u""}},
+    {calc::Key::Cos, {u"Cosine", u""}},
+    {calc::Key::Tan, {u"Tangent", u""}},
+    {calc::Key::Arc, {u"Arc tangent", u""}},
+    {calc::Key::Log, {u"Natural logarithm", u""}},
+    {calc::Key::Abs, {u"Absolute value", u""}},
+    {calc::Key::Int, {u"Integer part", u""}},
+    {calc::Key::Rond, {u"Round", u""}},
+    {calc::Key::Exp, {u"Exponential", u""}},
+    {calc::Key::Hex, {u"Hexadecimal", u""}},
+    {calc::Key::Oct, {u"Octal", u""}},
+    {calc::Key::CDec, {u"Decimal", u""}},
+});
+
+// The two controls without an engine key.
+inline constexpr Texts kDisplayName{{u"Display", u"نمايشگر"}};
+inline constexpr Texts kClearEntryName{{u"Clear entry", u"پاک کردن ورودي"}};
 
 // The division-by-zero message of the operator keys.
 inline constexpr Texts kDivMessage{{calc::kDivMessageEnglish, u"تقسيم بر صفر اشتباه است"}};
+
+// A key's tool tip in a language: "" for none.
+constexpr std::u16string_view ToolTip(calc::Key key, Language language) {
+    const auto row = std::ranges::find(kKeyToolTips, key, &KeyToolTip::key);
+    return row == kKeyToolTips.end() ? std::u16string_view() : row->text[language];
+}
+
+// What a screen reader calls a key control in a language.
+constexpr std::u16string_view AccessibleName(const KeyControl& control, Language language) {
+    if (!control.key) return kClearEntryName[language];
+    if (const std::u16string_view tip = ToolTip(*control.key, language); !tip.empty()) return tip;
+    return std::ranges::find(kKeyNames, *control.key, &KeyName::key)->text[language];
+}
+
+// No language may leave a caption, a message or a name blank. Tool tips are blank
+// only in the first language, which the window starts in and which shows none.
+constexpr bool Blank(std::u16string_view text) { return text.empty(); }
+constexpr bool EveryLanguageHas(const Texts& texts) { return std::ranges::none_of(texts.inLanguage, Blank); }
+static_assert(std::ranges::all_of(kMenuCaptions, [](const MenuCaption& row) { return EveryLanguageHas(row.text); }));
+static_assert(EveryLanguageHas(kDivMessage) && EveryLanguageHas(kDisplayName) && EveryLanguageHas(kClearEntryName));
+static_assert(std::ranges::all_of(kKeyToolTips, [](const KeyToolTip& row) {
+    return std::ranges::none_of(row.text.inLanguage.begin() + 1, row.text.inLanguage.end(), Blank);
+}));
+static_assert(std::ranges::all_of(kKeyControls, [](const KeyControl& control) {
+    for (std::size_t language = 0; language < kLanguageCount; ++language)
+        if (AccessibleName(control, static_cast<Language>(language)).empty()) return false;
+    return true;
+}));
+// Every key has a name row.
+static_assert(std::ranges::all_of(calc::kKeys, [](const calc::KeyInfo& info) {
+    return std::ranges::count(kKeyNames, info.key, &KeyName::key) == 1;
+}));
+
+// Every character that some text of some language shows, each once, in code point
+// order: what a face must draw for the window to be readable in every language.
+std::u16string TextCharacters();
 
 // The language shown, read from the caption of "Lang", which is its only record:
 // the language whose caption it is, the first one if none.

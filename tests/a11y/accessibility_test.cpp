@@ -137,25 +137,30 @@ void AccessibilityTest::toolTipIsTheDescription() {
     QCOMPARE(Accessible(squareRoot)->text(QAccessible::Description), QString());
 }
 
-// In Persian a key with a Persian tool tip is named by it; the switch back brings
-// the English names back.
+// In Persian a key with a Persian tool tip is named by it, "CE" and the display by
+// Persian names of their own, and a digit by itself; the switch back brings the
+// English names back.
 void AccessibilityTest::namesFollowTheLanguage() {
     const QList<QPushButton*> keys = form_->findChildren<QPushButton*>();
     QStringList english;
     for (QPushButton* button : keys) english << Accessible(button)->text(QAccessible::Name);
+    auto* const display = form_->findChild<QLineEdit*>(QStringLiteral("T1"));
 
     windowtest::Choose(*form_, "Lang");
     QCOMPARE(Accessible(key("Command13"))->text(QAccessible::Name), QStringLiteral("جذر"));
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        const QString toolTip = keys[i]->toolTip();
-        QCOMPARE(Accessible(keys[i])->text(QAccessible::Name), toolTip.isEmpty() ? english[i] : toolTip);
-    }
+    for (QPushButton* button : keys)
+        if (!button->toolTip().isEmpty()) QCOMPARE(Accessible(button)->text(QAccessible::Name), button->toolTip());
     QCOMPARE(Accessible(key("Command4"))->text(QAccessible::Name), QStringLiteral("7"));
+    QCOMPARE(Accessible(key("Command2"))->text(QAccessible::Name),
+             QString::fromUtf16(u"\u067E\u0627\u06A9 \u06A9\u0631\u062F\u0646 \u0648\u0631\u0648\u062F\u064A"));
+    QCOMPARE(Accessible(display)->text(QAccessible::Name),
+             QString::fromUtf16(u"\u0646\u0645\u0627\u064A\u0634\u06AF\u0631"));
 
     windowtest::Choose(*form_, "Lang");
     QStringList back;
     for (QPushButton* button : keys) back << Accessible(button)->text(QAccessible::Name);
     QCOMPARE(back, english);
+    QCOMPARE(Accessible(display)->text(QAccessible::Name), QStringLiteral("Display"));
 }
 
 void AccessibilityTest::displayIsReadOnlyTextWithTheDisplayedValue() {

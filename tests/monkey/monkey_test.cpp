@@ -31,7 +31,6 @@
 #include "ui/controls.h"
 #include "ui/language.h"
 #include "ui/menus.h"
-#include "ui/qt/color_chooser.h"
 #include "ui/qt/key_sequence.h"
 #include "ui/qt/pixels.h"
 #include "ui/qt/qt_text.h"
@@ -106,8 +105,7 @@ public:
           random_(seed),
           t1_(form.findChild<QLineEdit*>(QStringLiteral("T1"))),
           timer1_(form.findChild<QTimer*>(QStringLiteral("Timer1"))),
-          commonDialog1_(form.findChild<ui::ColorChooser*>(QStringLiteral("CommonDialog1"))),
-          colour_(commonDialog1_->Color()),
+          colour_(t1_->palette().color(QPalette::Text)),
           answerer_([this](QWidget& dialog) { answer(dialog); }) {
         // The walk ticks the banner itself: the clock must never tick between the
         // actions, or the walk would not replay.
@@ -116,7 +114,7 @@ public:
         for (const ui::KeyControl& control : ui::kKeyControls) keys_.push_back(findButton(control.name));
         for (const ui::MenuCaption& caption : ui::kMenuCaptions)
             captioned_.push_back(menuItem(ui::kMenuEntries[caption.entry.index].name));
-        for (const ui::KeyToolTip& tip : ui::kKeyToolTips) tipped_.push_back(keys_[tip.key.index]);
+        for (const ui::KeyToolTip& tip : ui::kKeyToolTips) tipped_.push_back(keys_[ui::ControlOf(tip.key).index]);
         for (const ui::MenuEntry& entry : ui::kMenuEntries) {
             if (entry.kind != ui::MenuEntryKind::Item || entry.command == ui::MenuCommand::Exit) continue;
             // A disabled item cannot be chosen from its menu, but its shortcut can be pressed.
@@ -268,7 +266,7 @@ private:
         if (menuItem("Sci")->isChecked() != scientific || menuItem("standard")->isChecked() == scientific)
             return QStringLiteral("the check marks do not match the %1 view")
                 .arg(scientific ? QStringLiteral("scientific") : QStringLiteral("standard"));
-        const int displayWidth = ui::ToPixels(scientific ? ui::kDisplayWidthScientific : ui::kDisplayWidthStandard);
+        const int displayWidth = ui::ToPixels(scientific ? ui::kDisplayWidthScientific : ui::kDisplayRect.width);
         if (t1_->width() != displayWidth) return QStringLiteral("T1 is %1 pixels wide").arg(t1_->width());
         return {};
     }
@@ -291,7 +289,7 @@ private:
             const QString shown = tipped_[i]->toolTip();
             if (shown != ui::ToQString(tip.text[language]))
                 return QStringLiteral("the tool tip of %1 reads \"%2\" in language %3")
-                    .arg(ui::ToQString(ui::kKeyControls[tip.key.index].name), shown, languageName);
+                    .arg(ui::ToQString(ui::kKeyControls[ui::ControlOf(tip.key).index].name), shown, languageName);
         }
         return {};
     }
@@ -301,7 +299,6 @@ private:
     std::discrete_distribution<std::size_t> pickAction_ = ActionDistribution();
     QLineEdit* const t1_;
     QTimer* const timer1_;
-    ui::ColorChooser* const commonDialog1_;
     std::vector<QPushButton*> keys_;             // in the order of kKeyControls
     std::vector<const ui::MenuEntry*> chosen_;   // the items a menu click can run
     std::vector<const ui::MenuEntry*> pressed_;  // the items with a shortcut to press

@@ -9,11 +9,13 @@ ColorChooser::ColorChooser(QWidget& owner) : QObject(&owner), owner_(owner) {
     setObjectName(QStringLiteral("CommonDialog1"));
 }
 
-void ColorChooser::ShowColor() {
-    const QColor chosen = QColorDialog::getColor(Color(), &owner_);
-    if (chosen.isValid()) confirmed_ = chosen;
+std::optional<Rgb> ColorChooser::ShowColor(std::optional<Rgb> current) {
+    const QColor start =
+        current ? QColor(current->red, current->green, current->blue) : owner_.palette().color(QPalette::Text);
+    const QColor chosen = QColorDialog::getColor(start, &owner_);
+    if (!chosen.isValid()) return std::nullopt;
+    return Rgb{static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),
+               static_cast<std::uint8_t>(chosen.blue())};
 }
-
-QColor ColorChooser::Color() const { return confirmed_.value_or(owner_.palette().color(QPalette::Text)); }
 
 }  // namespace ui

@@ -1,10 +1,11 @@
 #pragma once
-// CommonDialog1: a modal colour chooser that remembers the last confirmed colour.
-// The dialog itself is made only when the user asks for it.
+// CommonDialog1: the modal colour chooser. The dialog itself is made only when the
+// user asks for it; the presenter remembers what was confirmed.
 
-#include <QColor>
 #include <QObject>
 #include <optional>
+
+#include "ui/colour.h"
 
 class QWidget;
 
@@ -16,15 +17,13 @@ class ColorChooser final : public QObject {
 public:
     explicit ColorChooser(QWidget& owner);
 
-    // Returns when the user has closed the dialog; a cancel keeps the colour.
-    void ShowColor();
-    // Until the first confirmed choice: the owner's text colour, so the display
-    // stays readable under any theme.
-    QColor Color() const;
+    // Opens on `current`, or on the owner's text colour, so that the choice starts
+    // from what the display shows under any theme. Returns when the user has closed
+    // the dialog: the confirmed colour, nothing on cancel.
+    std::optional<Rgb> ShowColor(std::optional<Rgb> current);
 
 private:
     QWidget& owner_;
-    std::optional<QColor> confirmed_;
 };
 
 }  // namespace ui

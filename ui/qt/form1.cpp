@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "ui/brand.h"
+#include "ui/placement.h"
 #include "ui/qt/color_chooser.h"
 #include "ui/qt/display_box.h"
 #include "ui/qt/key_button.h"
 #include "ui/qt/key_sequence.h"
+#include "ui/qt/message_box.h"
 #include "ui/qt/pixels.h"
 #include "ui/qt/qt_text.h"
 
@@ -50,14 +52,6 @@ constexpr bool OpensModalBox(MenuCommand command) {
     return command == MenuCommand::ChooseColor || command == MenuCommand::About;
 }
 
-// Rows of kKeyControls.
-std::array<std::size_t, kKeyControls.size()> KeysInFocusOrder() {
-    std::array<std::size_t, kKeyControls.size()> keys;
-    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = i;
-    std::ranges::sort(keys, {}, [](std::size_t i) { return kKeyControls[i].focusOrder; });
-    return keys;
-}
-
 // Neighbouring keys overlap by a pixel. Each key keeps only the part that no key
 // above it covers, so that a key's repaint spills onto no neighbour; all that is
 // lost is the odd pixel a neighbour's rounded corner used to let through.
@@ -75,7 +69,8 @@ Form1::Form1(QWidget* parent)
     : QMainWindow(parent, kFixedSingleBorder), timer1_(new QTimer(this)), commonDialog1_(new ColorChooser(*this)) {
     createControls();
     createMenus();
-    load();
+    presenter_.start();
+    placeOnScreen();
 }
 
 void Form1::createControls() {
@@ -111,26 +106,22 @@ void Form1::createControls() {
     // display first, then the keys in their focus order.
     t1_ = new DisplayBox(client_);
     t1_->setObjectName(QStringLiteral("T1"));
-    t1_->setAccessibleName(ToQString(kDisplayAccessibleName));
     t1_->setGeometry(ToPixels(kDisplayRect));
     QFont displayFont = keyFont;
     displayFont.setPointSizeF(kDisplayPointSize);
     t1_->setFont(displayFont);
     t1_->setFocus();
-    connect(t1_, &QLineEdit::textChanged, this, &Form1::applyDisplayColour);
     connect(t1_, &DisplayBox::characterTyped, this,
-            [this](QChar character) { Form1Steps::TypedIntoDisplay(*this, character.unicode()); });
+            [this](QChar character) { presenter_.typeIntoDisplay(character.unicode()); });
 
     std::vector<QWidget*> made;  // bottom to top
-    for (const std::size_t row : KeysInFocusOrder()) {
+    for (const std::size_t row : kKeyRowsInFocusOrder) {
         const KeyControl& control = kKeyControls[row];
         auto* button = new KeyButton(ToQString(Caption(control)), client_);
         button->setObjectName(ToQString(control.name));
-        button->setAccessibleName(ToQString(control.accessibleName));
         button->setGeometry(ToPixels(control.rect));
         if (control.key)
-            connect(button, &QPushButton::clicked, this,
-                    [this, key = *control.key] { Form1Steps::PressKey(*this, key); });
+            connect(button, &QPushButton::clicked, this, [this, key = *control.key] { presenter_.pressKey(key); });
         else
             button->setEnabled(false);
         keys_[row] = button;
@@ -140,7 +131,7 @@ void Form1::createControls() {
 
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(kTimer1IntervalMs);
-    connect(timer1_, &QTimer::timeout, this, &Form1::bannerTick);
+    connect(timer1_, &QTimer::timeout, this, [this] { presenter_.tickTimer1(); });
 }
 
 void Form1::createMenus() {
@@ -167,8 +158,7 @@ void Form1::createMenus() {
         }
         if (entry.command != MenuCommand::None)
             connect(
-                action, &QAction::triggered, this,
-                [this, command = entry.command] { Form1Steps::RunMenuCommand(*this, command); },
+                action, &QAction::triggered, this, [this, command = entry.command] { presenter_.choose(command); },
                 OpensModalBox(entry.command) ? Qt::QueuedConnection : Qt::DirectConnection);
         menuEntries_[row] = action;
     }
@@ -178,32 +168,36 @@ void Form1::createMenus() {
     menuBar()->setFixedHeight(menuBar()->sizeHint().height());
 }
 
-void Form1::load() {
-    Form1Steps::Load(*this);
-    placeOnScreen();
-}
-
 void Form1::placeOnScreen() {
     // The window's own corner, frame excluded, lies the menu bar above the client
     // area's. Placed by that corner, the window keeps it where the window system
     // honours a position (X11); Wayland places every window itself.
-    QRect window(QPoint(ToPixels(kClientLeftWhenCreated), ToPixels(kClientTopWhenCreated)) - client_->pos(), size());
+    const QRect window(QPoint(ToPixels(kClientLeftWhenCreated), ToPixels(kClientTopWhenCreated)) - client_->pos(),
+                       size());
     // On a small screen, or at a large scale, it moves just enough to fit. The
     // frame is the window system's and unknown before the window is shown.
-    const QRect screenArea = screen()->availableGeometry();
-    window.moveRight(std::min(window.right(), screenArea.right()));
-    window.moveBottom(std::min(window.bottom(), screenArea.bottom()));
-    window.moveLeft(std::max(window.left(), screenArea.left()));
-    window.moveTop(std::max(window.top(), screenArea.top()));
-    setGeometry(window);
+    setGeometry(ToQRect(ClampToWorkArea(ToPixelRect(window), ToPixelRect(screen()->availableGeometry()))));
 }
 
-void Form1::beep() {
-    QApplication::beep();
-    emit beeped();
+void Form1::setOuterWidth(int twips) {
+    client_->setFixedWidth(ToPixels(twips - kFrameAllowance));
+    // The window takes its new size now rather than at the next layout pass.
+    layout()->activate();
 }
 
-void Form1::bannerTick() { Form1Steps::TickBanner(*this); }
+void Form1::setDisplayWidth(int twips) { t1_->resize(ToPixels(twips), t1_->height()); }
+
+void Form1::setDisplayHeight(int twips) { t1_->resize(t1_->width(), ToPixels(twips)); }
+
+void Form1::setKeyReachable(KeyRef key, bool reachable) { keys_[key.index]->setInView(reachable); }
+
+std::optional<KeyRef> Form1::focusedKey() const {
+    const auto key = std::ranges::find(keys_, focusWidget());
+    if (key == keys_.end()) return std::nullopt;
+    return KeyRef(static_cast<std::size_t>(key - keys_.begin()));
+}
+
+void Form1::focusDisplay() { t1_->setFocus(); }
 
 void Form1::setMenuChecked(MenuRef entry, bool checked) { menuEntry(entry)->setChecked(checked); }
 
@@ -215,55 +209,45 @@ void Form1::setMenuCaption(MenuRef entry, std::u16string_view caption) {
     menuEntry(entry)->setText(ToQString(caption));
 }
 
-void Form1::setToolTip(KeyRef key, std::u16string_view text) {
-    KeyButton* button = keys_[key.index];
-    button->setToolTip(ToQString(text));
-    // A screen reader names a key by its tool tip where the language gives it one.
-    button->setAccessibleName(text.empty() ? ToQString(kKeyControls[key.index].accessibleName) : ToQString(text));
+void Form1::setToolTip(KeyRef key, std::u16string_view text) { keys_[key.index]->setToolTip(ToQString(text)); }
+
+void Form1::setKeyAccessibleName(KeyRef key, std::u16string_view name) {
+    keys_[key.index]->setAccessibleName(ToQString(name));
 }
 
-void Form1::setTimer1(bool enabled) {
-    if (enabled)
+void Form1::setDisplayAccessibleName(std::u16string_view name) { t1_->setAccessibleName(ToQString(name)); }
+
+void Form1::showDisplayText(std::u16string_view text) { t1_->setText(ToQString(text)); }
+
+void Form1::setDisplayColour(Rgb colour) {
+    const QColor shown(colour.red, colour.green, colour.blue);
+    QPalette colours = t1_->palette();
+    // A new palette repaints the whole line edit; most changes keep the colour.
+    // The display is never disabled, so only the other two groups show.
+    const auto keeps = [&](QPalette::ColorGroup group) { return colours.color(group, QPalette::Text) == shown; };
+    if (keeps(QPalette::Active) && keeps(QPalette::Inactive)) return;
+    colours.setColor(QPalette::Text, shown);
+    t1_->setPalette(colours);
+}
+
+void Form1::beep() {
+    QApplication::beep();
+    emit beeped();
+}
+
+void Form1::setTimer1Running(bool running) {
+    if (running)
         timer1_->start();
     else
         timer1_->stop();
 }
 
-void Form1::chooseColor() { commonDialog1_->ShowColor(); }
-
-void Form1::exit() { close(); }
-
-void Form1::setOuterWidth(int twips) {
-    client_->setFixedWidth(ToPixels(twips - kFrameAllowance));
-    // The window takes its new size now rather than at the next layout pass.
-    layout()->activate();
-    for (KeyButton* key : keys_) key->setInView(client_->rect().contains(key->geometry()));
-    // A key that the view hides cannot keep the focus; the display takes it.
-    if (QWidget* focus = focusWidget(); focus && focus->focusPolicy() == Qt::NoFocus) t1_->setFocus();
+void Form1::showMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style) {
+    ShowModalMessage(*this, text, title, style);
 }
 
-void Form1::setDisplayWidth(int twips) { t1_->resize(ToPixels(twips), t1_->height()); }
+std::optional<Rgb> Form1::chooseColour(std::optional<Rgb> current) { return commonDialog1_->ShowColor(current); }
 
-void Form1::setDisplayHeight(int twips) { t1_->resize(t1_->width(), ToPixels(twips)); }
-
-void Form1::showDisplay() {
-    // Writing the text a line edit already holds would still drop its selection
-    // and move its caret; a key that leaves the display as it was keeps both.
-    if (t1_->text() != QStringView(state_.Display)) t1_->setText(ToQString(state_.Display));
-}
-
-// The colour rule: the display takes the chosen colour at each change of its text,
-// and a text written again unchanged is no change, so a newly chosen colour shows
-// from the next key that changes the text.
-void Form1::applyDisplayColour() {
-    const QColor colour = commonDialog1_->Color();
-    QPalette colours = t1_->palette();
-    // A new palette repaints the whole line edit; most changes keep the colour.
-    // The display is never disabled, so only the other two groups show.
-    const auto shown = [&](QPalette::ColorGroup group) { return colours.color(group, QPalette::Text) == colour; };
-    if (shown(QPalette::Active) && shown(QPalette::Inactive)) return;
-    colours.setColor(QPalette::Text, colour);
-    t1_->setPalette(colours);
-}
+void Form1::endProgram() { QMainWindow::close(); }
 
 }  // namespace ui

@@ -1,19 +1,19 @@
 #pragma once
-// Form1: the calculator's only window. It owns the one CalcState, builds its
-// controls and menus from the tables, runs one operation per event and, after
-// each, shows the display text when the operation changed it.
+// Form1 on Qt Widgets: the calculator's only window. It builds its controls and
+// menus from the tables, passes every event to its presenter, and carries out what
+// the presenter asks through Qt.
 
 #include <QMainWindow>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/calc_state.h"
-#include "engine/keys.h"
 #include "ui/controls.h"
-#include "ui/form1_steps.h"
+#include "ui/form1_presenter.h"
+#include "ui/form1_view.h"
 #include "ui/menus.h"
-#include "ui/qt/message_box.h"
 
 class QAction;
 class QTimer;
@@ -24,52 +24,52 @@ class ColorChooser;
 class DisplayBox;
 class KeyButton;
 
-class Form1 final : public QMainWindow {
+class Form1 final : public QMainWindow, private Form1View {
     Q_OBJECT
 
 public:
     explicit Form1(QWidget* parent = nullptr);
 
-    const calc::CalcState& state() const { return state_; }
+    const calc::CalcState& state() const { return presenter_.state(); }
 
     // One tick of the banner's clock, open so that tests can run the banner down
     // without waiting for the clock.
-    void bannerTick();
+    void bannerTick() { presenter_.tickTimer1(); }
 
 signals:
     // The window beeped: a key's step failed.
     void beeped();
 
 private:
-    friend struct Form1Steps;
-
     void createControls();
     void createMenus();
-    void load();
     void placeOnScreen();
 
-    // The steps Form1Steps takes through Qt.
-    void setOuterWidth(int twips);
-    void setDisplayWidth(int twips);
-    void setDisplayHeight(int twips);
-    void setMenuChecked(MenuRef entry, bool checked);
-    void setMenuEnabled(MenuRef entry, bool enabled);
-    std::u16string menuCaption(MenuRef entry) const;
-    void setMenuCaption(MenuRef entry, std::u16string_view caption);
-    void menuCaptionsChanged() {}
-    void setToolTip(KeyRef key, std::u16string_view text);
-    void showDisplay();
-    void beep();
-    void setTimer1(bool enabled);
-    void chooseColor();
-    void exit();
-
-    void applyDisplayColour();
+    // Form1View, through Qt.
+    void setOuterWidth(int twips) override;
+    void setDisplayWidth(int twips) override;
+    void setDisplayHeight(int twips) override;
+    void setKeyReachable(KeyRef key, bool reachable) override;
+    std::optional<KeyRef> focusedKey() const override;
+    void focusDisplay() override;
+    void setMenuChecked(MenuRef entry, bool checked) override;
+    void setMenuEnabled(MenuRef entry, bool enabled) override;
+    std::u16string menuCaption(MenuRef entry) const override;
+    void setMenuCaption(MenuRef entry, std::u16string_view caption) override;
+    void setToolTip(KeyRef key, std::u16string_view text) override;
+    void setKeyAccessibleName(KeyRef key, std::u16string_view name) override;
+    void setDisplayAccessibleName(std::u16string_view name) override;
+    void showDisplayText(std::u16string_view text) override;
+    void setDisplayColour(Rgb colour) override;
+    void beep() override;
+    void setTimer1Running(bool running) override;
+    void showMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style) override;
+    std::optional<Rgb> chooseColour(std::optional<Rgb> current) override;
+    void endProgram() override;
 
     QAction* menuEntry(MenuRef entry) const { return menuEntries_[entry.index]; }
 
-    calc::CalcState state_;
-    ModalMessages messages_{*this};
+    Form1Presenter presenter_{*this};
     QWidget* client_ = nullptr;
     DisplayBox* t1_ = nullptr;
     std::array<KeyButton*, kKeyControls.size()> keys_{};       // in the order of kKeyControls

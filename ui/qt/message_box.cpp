@@ -6,10 +6,10 @@
 
 namespace ui {
 
-void ModalMessages::ShowMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style) {
+void ShowModalMessage(QWidget& owner, std::u16string_view text, std::u16string_view title, calc::MessageStyle style) {
     const QMessageBox::Icon icon =
         style == calc::MessageStyle::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon;
-    QMessageBox box(icon, ToQString(title), ToQString(text), QMessageBox::Ok, &owner_);
+    QMessageBox box(icon, ToQString(title), ToQString(text), QMessageBox::Ok, &owner);
     box.exec();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// The engine's messages as modal message boxes owned by the window.
+// A message box of the window's, modal to it, with the style's buttons and icon.
+
+#include <string_view>
 
 #include "engine/messages.h"
 
@@ -7,15 +9,7 @@ class QWidget;
 
 namespace ui {
 
-class ModalMessages final : public calc::Messages {
-public:
-    explicit ModalMessages(QWidget& owner) : owner_(owner) {}
-
-    // Returns when the user has closed the box.
-    void ShowMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style) override;
-
-private:
-    QWidget& owner_;
-};
+// Returns when the user has closed the box.
+void ShowModalMessage(QWidget& owner, std::u16string_view text, std::u16string_view title, calc::MessageStyle style);
 
 }  // namespace ui

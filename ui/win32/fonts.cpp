@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "ui/controls.h"
+#include "ui/language.h"
+#include "ui/win32/win32_text.h"
 
 namespace ui::win32 {
 
@@ -13,15 +16,12 @@ namespace {
 // In order of preference. Wine also finds the host's fonts, DejaVu Sans among them.
 constexpr std::array<const wchar_t*, 4> kFaces{L"Microsoft Sans Serif", L"Tahoma", L"Segoe UI", L"DejaVu Sans"};
 
-// "پ" and "ک": letters of Persian that Arabic fonts without Persian lack.
-constexpr wchar_t kPersianSample[] = L"\u067E\u06A9";
-
 int CALLBACK FoundFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
     *reinterpret_cast<bool*>(found) = true;
     return 0;
 }
 
-bool DrawsPersian(HDC dc, const wchar_t* face) {
+bool DrawsEveryText(HDC dc, const wchar_t* face, const std::wstring& characters) {
     LOGFONTW wanted{};
     wanted.lfCharSet = ARABIC_CHARSET;
     wcsncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
@@ -30,8 +30,8 @@ bool DrawsPersian(HDC dc, const wchar_t* face) {
     if (!found) return false;
     const HFONT font = CreateFontIndirectW(&wanted);
     const HGDIOBJ previous = SelectObject(dc, font);
-    std::array<WORD, std::size(kPersianSample) - 1> glyphs{};
-    const bool all = GetGlyphIndicesW(dc, kPersianSample, static_cast<int>(glyphs.size()), glyphs.data(),
+    std::vector<WORD> glyphs(characters.size());
+    const bool all = GetGlyphIndicesW(dc, characters.c_str(), static_cast<int>(glyphs.size()), glyphs.data(),
                                       GGI_MARK_NONEXISTING_GLYPHS) != GDI_ERROR &&
                      std::ranges::find(glyphs, WORD{0xFFFF}) == glyphs.end();
     SelectObject(dc, previous);
@@ -40,10 +40,11 @@ bool DrawsPersian(HDC dc, const wchar_t* face) {
 }
 
 std::wstring ChooseFace() {
+    const std::wstring characters = Wide(TextCharacters());
     const HDC dc = GetDC(nullptr);
     std::wstring face = kFaces.front();  // drawn by whatever face Windows puts in its place
     for (const wchar_t* candidate : kFaces) {
-        if (DrawsPersian(dc, candidate)) {
+        if (DrawsEveryText(dc, candidate, characters)) {
             face = candidate;
             break;
         }

@@ -1,7 +1,7 @@
 #pragma once
 // The controls' fonts: "Microsoft Sans Serif" (MS Sans Serif's current name) with
-// the Arabic character set, or a face that has the Persian letters where that one
-// is missing.
+// the Arabic character set, or a face that draws every text of every language
+// where that one is missing.
 
 #include <windows.h>
 

@@ -290,7 +290,7 @@ HWND Form1::toolTips() {
         CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
                         CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, GetWindowInstance(window_), nullptr);
     for (const KeyToolTip& tip : kKeyToolTips) {
-        const TOOLINFOW tool = ToolOf(window_, keys_[tip.key.index], const_cast<wchar_t*>(L""));
+        const TOOLINFOW tool = ToolOf(window_, keys_[ControlOf(tip.key).index], const_cast<wchar_t*>(L""));
         SendMessageW(toolTips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
     return toolTips_;

@@ -1,0 +1,264 @@
+// Form1Presenter against a recording view: the steps of start-up, of each menu
+// command, of the language switch and of the banner, each in its order, and what a
+// key does to the window. Every figure and text here is written out from the
+// window's own description, not read from the tables.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/presenter/recording_view.h"
+#include "ui/form1_presenter.h"
+
+namespace {
+
+using presentertest::Only;
+using presentertest::RecordingView;
+using Calls = std::vector<std::string>;
+
+const Calls kFunctionKeys = {"Command18", "Command24", "Command31", "Command25", "Command26", "Command32",
+                             "Command27", "Command28", "Command33", "Command29", "Command30", "Command34"};
+
+// "out of reach NAME" for the function keys, "reach NAME" for the others, in table order.
+Calls ReachCalls(bool functionKeysReached) {
+    Calls calls;
+    for (int n = 1; n <= 34; ++n) {
+        const std::string name = "Command" + std::to_string(n);
+        const bool function = std::find(kFunctionKeys.begin(), kFunctionKeys.end(), name) != kFunctionKeys.end();
+        calls.push_back((function && !functionKeysReached ? "out of reach " : "reach ") + name);
+    }
+    std::sort(calls.begin(), calls.end());
+    return calls;
+}
+
+Calls Sorted(Calls calls) {
+    std::sort(calls.begin(), calls.end());
+    return calls;
+}
+
+class Presenter : public testing::Test {
+protected:
+    void SetUp() override {
+        presenter.start();
+        startUp = view.take();
+    }
+
+    void press(std::initializer_list<calc::Key> keys) {
+        for (const calc::Key key : keys) presenter.pressKey(key);
+    }
+
+    RecordingView view;
+    ui::Form1Presenter presenter{view};
+    Calls startUp;
+};
+
+TEST_F(Presenter, StartUpSizesTheWindowChecksStandardDisablesFontAndEmptiesTheDisplay) {
+    EXPECT_EQ(Only(startUp, {"outer", "display", "check", "uncheck", "enable", "disable"}),
+              (Calls{"outer width 3345", "check standard", "display height 375", "disable Fontitem"}));
+    const calc::CalcState& state = presenter.state();
+    EXPECT_EQ(state.Display, u"");
+    EXPECT_EQ(state.Div_message, u"Error!Number/0 Invalid!");
+    EXPECT_EQ(state.Dot_state, u".");
+    EXPECT_EQ(state.Op_value, u"");
+    EXPECT_EQ(state.Op_pending, u"");
+    EXPECT_EQ(state.First_value, calc::Currency{});
+    EXPECT_EQ(state.Second_value, calc::Currency{});
+    EXPECT_TRUE(Only(startUp, {"tool tip", "caption", "timer", "beep", "message"}).empty());
+}
+
+TEST_F(Presenter, StartUpLeavesTheFunctionKeysOutOfReachAndNamesEveryControlInEnglish) {
+    EXPECT_EQ(Sorted(Only(startUp, {"reach", "out of reach"})), ReachCalls(false));
+    const Calls names = Only(startUp, {"name"});
+    EXPECT_EQ(names.size(), 35u);
+    for (const std::string expected : {"name T1 Display", "name Command2 Clear entry", "name Command17 Subtract",
+                                       "name Command13 Square root", "name Command28 Round", "name Command4 7"})
+        EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
+}
+
+struct MenuCase {
+    const char* name;
+    ui::MenuCommand command;
+    Calls steps;  // the view's calls, reachability and focus aside
+};
+
+class MenuCommand : public Presenter, public testing::WithParamInterface<MenuCase> {};
+
+TEST_P(MenuCommand, TakesItsStepsInOrderAndLeavesTheCalculationAlone) {
+    press({calc::Key::Digit8, calc::Key::Add, calc::Key::Digit5});
+    const calc::CalcState before = presenter.state();
+    view.take();
+    presenter.choose(GetParam().command);
+    EXPECT_EQ(view.only({"outer", "display", "check", "uncheck", "enable", "disable", "message", "colour", "end",
+                         "caption", "tool tip", "timer", "beep"}),
+              GetParam().steps);
+    EXPECT_EQ(presenter.state().Display, before.Display);
+    EXPECT_EQ(presenter.state().First_value, before.First_value);
+    EXPECT_EQ(presenter.state().Op_pending, before.Op_pending);
+    EXPECT_EQ(presenter.state().Op_value, before.Op_value);
+}
+
+const MenuCase kMenuCases[] = {
+    {"Standard",
+     ui::MenuCommand::StandardView,
+     {"outer width 3360", "check standard", "uncheck Sci", "display width 3015", "display height 375"}},
+    {"Scientific",
+     ui::MenuCommand::ScientificView,
+     {"outer width 5985", "display width 5660", "check Sci", "uncheck standard"}},
+    {"About", ui::MenuCommand::About, {"message About|قروندل _حساب ساده و دقيق _https://www.example.org|0"}},
+    {"Color", ui::MenuCommand::ChooseColor, {"colour dialog"}},
+    {"Exit", ui::MenuCommand::Exit, {"end program"}},
+    {"Font", ui::MenuCommand::None, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachCommand, MenuCommand, testing::ValuesIn(kMenuCases),
+                         [](const testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Presenter, EachViewReachesItsOwnKeys) {
+    presenter.choose(ui::MenuCommand::ScientificView);
+    EXPECT_EQ(Sorted(view.only({"reach", "out of reach"})), ReachCalls(true));
+    view.calls.clear();
+    presenter.choose(ui::MenuCommand::StandardView);
+    EXPECT_EQ(Sorted(view.only({"reach", "out of reach"})), ReachCalls(false));
+}
+
+TEST_F(Presenter, TheStandardViewTakesTheFocusFromAFunctionKeyOnly) {
+    view.focus = ui::KeyRef("Command10");  // "5"
+    presenter.choose(ui::MenuCommand::StandardView);
+    EXPECT_FALSE(view.displayFocused);
+    presenter.choose(ui::MenuCommand::ScientificView);
+    view.focus = ui::KeyRef("Command18");  // "Sin"
+    presenter.choose(ui::MenuCommand::ScientificView);
+    EXPECT_FALSE(view.displayFocused);
+    presenter.choose(ui::MenuCommand::StandardView);
+    EXPECT_TRUE(view.displayFocused);
+}
+
+TEST_F(Presenter, AKeyWritesTheDisplayOnlyWhenItChanges) {
+    press({calc::Key::Digit1, calc::Key::Digit2});
+    EXPECT_EQ(view.take(), (Calls{"display text 1", "display text 12"}));
+    press({calc::Key::Point, calc::Key::Point});  // the second point is refused without a change
+    EXPECT_EQ(view.take(), (Calls{"display text 12."}));
+}
+
+TEST_F(Presenter, AFailingKeyBeepsAndShowsWhatItsEarlierStepsWrote) {
+    // Sqr stores the display's number, then fails on the square root of -4.
+    press({calc::Key::Digit4, calc::Key::Sign});
+    view.take();
+    press({calc::Key::Sqr});
+    EXPECT_EQ(view.only({"beep", "message"}), Calls{"beep"});
+    EXPECT_EQ(presenter.state().Display, u"-4");
+}
+
+TEST_F(Presenter, ADivisionByZeroShowsTheMessageOfTheLanguageShown) {
+    press({calc::Key::Digit8, calc::Key::Divide, calc::Key::Zero, calc::Key::Multiply});
+    EXPECT_EQ(view.only({"message", "beep"}), Calls{"message Media Error|Error!Number/0 Invalid!|48"});
+    view.take();
+    presenter.choose(ui::MenuCommand::SwitchLanguage);
+    press({calc::Key::Cel, calc::Key::Digit8, calc::Key::Divide, calc::Key::Zero, calc::Key::Multiply});
+    EXPECT_EQ(view.only({"message", "beep"}), Calls{"message Media Error|تقسيم بر صفر اشتباه است|48"});
+}
+
+TEST_F(Presenter, AColourConfirmedShowsFromTheNextChangeOfTheDisplay) {
+    press({calc::Key::Digit7});
+    view.colourToConfirm = ui::Rgb{255, 0, 0};
+    view.take();
+    presenter.choose(ui::MenuCommand::ChooseColor);
+    EXPECT_EQ(view.take(), Calls{"colour dialog"});
+    press({calc::Key::Digit7});
+    EXPECT_EQ(view.take(), (Calls{"display text 77", "display colour ff0000"}));
+    press({calc::Key::Point, calc::Key::Point});
+    EXPECT_EQ(view.take(), (Calls{"display text 77.", "display colour ff0000"}));
+
+    view.colourToConfirm.reset();  // a cancel keeps the colour
+    presenter.choose(ui::MenuCommand::ChooseColor);
+    EXPECT_EQ(view.take(), Calls{"colour dialog on a colour"});
+    press({calc::Key::Digit1});
+    EXPECT_EQ(view.take(), (Calls{"display text 77.1", "display colour ff0000"}));
+}
+
+const Calls kPersianCaptions = {
+    "caption File فايل",   "caption ExitItem خروج",    "caption View تنظيمات",     "caption standard استاندارد",
+    "caption Sci پيشرفته", "caption Color رنگ قلم",    "caption Fontitem نوع قلم", "caption Lang فارسي",
+    "caption Help راهنما", "caption Ab درباره برنامه",
+};
+const Calls kEnglishCaptions = {
+    "caption File File",      "caption ExitItem Exit",         "caption View View",     "caption standard Standard",
+    "caption Sci Scientific", "caption Color Color",           "caption Fontitem Font", "caption Lang English",
+    "caption Help Help",      "caption Ab About Qorvandel...",
+};
+const Calls kPersianToolTips = {
+    "tool tip Command1 بازگشت",    "tool tip Command3 پاک کردن",    "tool tip Command7 تقسيم",
+    "tool tip Command8 توان",      "tool tip Command12 ضرب",        "tool tip Command13 جذر",
+    "tool tip Command17 تفريق",    "tool tip Command23 جمع",        "tool tip Command20 مثبت/منفي",
+    "tool tip Command21 مميز",     "tool tip Command22 حاصل",       "tool tip Command18 سينوس",
+    "tool tip Command24 کسينوس",   "tool tip Command25 آرکتانژانت", "tool tip Command26 لگاريتم",
+    "tool tip Command27 جزءصحيح",  "tool tip Command28 گرد شده",    "tool tip Command29 مبناي 16",
+    "tool tip Command30 مبناي 8",  "tool tip Command31 تانژانت",    "tool tip Command32 قدر مطلق",
+    "tool tip Command33 عدد نپرن", "tool tip Command34 مبناي 10",
+};
+
+TEST_F(Presenter, TheLanguageSwitchSetsTheCaptionsThenTheToolTipsInTheirOrder) {
+    press({calc::Key::Digit8, calc::Key::Subtract});
+    const calc::CalcState before = presenter.state();
+    presenter.choose(ui::MenuCommand::SwitchLanguage);
+    EXPECT_EQ(presenter.state().Div_message, u"تقسيم بر صفر اشتباه است");
+    Calls expected = kPersianCaptions;
+    expected.insert(expected.end(), kPersianToolTips.begin(), kPersianToolTips.end());
+    EXPECT_EQ(view.only({"caption", "tool tip"}), expected);
+    EXPECT_EQ(presenter.state().Display, before.Display);
+    EXPECT_EQ(presenter.state().Op_pending, before.Op_pending);
+    // Keys with a Persian tool tip are named by it, and the display by its Persian name.
+    const Calls names = view.only({"name"});
+    EXPECT_NE(std::find(names.begin(), names.end(), "name Command13 جذر"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "name T1 نمايشگر"), names.end());
+    view.take();
+
+    presenter.choose(ui::MenuCommand::SwitchLanguage);
+    EXPECT_EQ(presenter.state().Div_message, u"Error!Number/0 Invalid!");
+    const Calls back = view.only({"caption", "tool tip"});
+    ASSERT_EQ(back.size(), 33u);
+    EXPECT_EQ(Calls(back.begin(), back.begin() + 10), kEnglishCaptions);
+    for (std::size_t i = 10; i < back.size(); ++i) EXPECT_EQ(back[i].back(), ' ') << "no tool tip: " << back[i];
+    EXPECT_EQ(view.only({"name T1"}), Calls{"name T1 Display"});
+}
+
+TEST_F(Presenter, TheBannerShowsOnAOrCapitalAAndShrinksToNothingThenStops) {
+    press({calc::Key::Digit1, calc::Key::Digit2});
+    view.take();
+    for (const char16_t ignored : {u'b', u'1', u'\r'}) presenter.typeIntoDisplay(ignored);
+    EXPECT_EQ(view.take(), Calls{});
+
+    presenter.typeIntoDisplay(u'A');
+    EXPECT_EQ(view.take(), (Calls{"timer on", "display text  Qorvandel Love You             "}));
+    presenter.tickTimer1();
+    EXPECT_EQ(view.take(), (Calls{"display text  Qorvandel Love You            "}));
+    for (int tick = 2; tick <= 13; ++tick) presenter.tickTimer1();
+    EXPECT_EQ(view.take().back(), "display text  Qorvandel Love You");
+    for (int tick = 14; tick <= 31; ++tick) presenter.tickTimer1();
+    EXPECT_EQ(view.take().back(), "display text  ");
+    presenter.tickTimer1();
+    EXPECT_EQ(view.take(), (Calls{"timer off", "display text "}));
+    EXPECT_EQ(presenter.state().Op_pending, u"");
+}
+
+TEST_F(Presenter, ATickOnAnEmptyDisplayOnlyStopsTheClock) {
+    presenter.typeIntoDisplay(u'a');
+    press({calc::Key::Cel});
+    view.take();
+    presenter.tickTimer1();
+    EXPECT_EQ(view.take(), Calls{"timer off"});
+}
+
+// What a face must draw: the Persian letters of the captions among them, each once.
+TEST(TextCharacters, HoldEveryLetterOfEveryLanguageOnce) {
+    const std::u16string characters = ui::TextCharacters();
+    for (const char16_t letter : {u'p', u'7', u'.', u'\u067E', u'\u06A9', u'\u064A', u'\u0698', u'\u0622'})
+        EXPECT_NE(characters.find(letter), std::u16string::npos) << static_cast<int>(letter);
+    EXPECT_EQ(characters.find(u'\u06CC'), std::u16string::npos) << "the Persian yeh is never used";
+    EXPECT_TRUE(std::ranges::is_sorted(characters));
+    EXPECT_EQ(std::ranges::adjacent_find(characters), characters.end());
+}
+
+}  // namespace
