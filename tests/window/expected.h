@@ -7,6 +7,7 @@
 // (U+06CC for yeh, U+0643 for keheh) cannot slip through.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -15,6 +16,11 @@
 namespace windowsuite {
 
 inline constexpr int kDpis[] = {96, 144};
+
+// The languages of the switch, in the order it runs through them: English, the one
+// the window starts in, then Persian. A text of each language, in that order.
+inline constexpr std::size_t kLanguages = 2;
+using InEachLanguage = std::array<std::u16string_view, kLanguages>;
 
 // A rectangle at each of the two DPIs the suite checks.
 struct Placed {
@@ -29,86 +35,48 @@ struct ExpectedKey {
     std::string_view caption;
     Placed rect;
     int focusOrder;
-    bool function;                       // of the scientific block, out of reach in the standard view
-    std::u16string_view persianToolTip;  // "" for the keys that never have one
+    bool function;            // of the scientific block, out of reach in the standard view
+    InEachLanguage toolTips;  // all "" for the keys that never have one
 };
 
+// clang-format off
 inline constexpr ExpectedKey kKeys[] = {
-    {"Command1", "Back Space", {{8, 40, 73, 25}, {12, 60, 110, 38}}, 1, false, u"\u0628\u0627\u0632\u06AF\u0634\u062A"},
-    {"Command2", "CE", {{80, 40, 65, 25}, {120, 60, 98, 38}}, 2, false, u""},
-    {"Command3",
-     "Cel",
-     {{144, 40, 65, 25}, {216, 60, 98, 38}},
-     3,
-     false,
-     u"\u067E\u0627\u06A9 \u06A9\u0631\u062F\u0646"},
-    {"Command4", "7", {{8, 64, 41, 33}, {12, 96, 62, 50}}, 4, false, u""},
-    {"Command5", "8", {{48, 64, 41, 33}, {72, 96, 62, 50}}, 5, false, u""},
-    {"Command6", "9", {{88, 64, 41, 33}, {132, 96, 62, 50}}, 6, false, u""},
-    {"Command7", "/", {{128, 64, 41, 33}, {192, 96, 62, 50}}, 7, false, u"\u062A\u0642\u0633\u064A\u0645"},
-    {"Command8", "^", {{168, 64, 41, 33}, {252, 96, 62, 50}}, 8, false, u"\u062A\u0648\u0627\u0646"},
-    {"Command9", "4", {{8, 96, 41, 33}, {12, 144, 62, 50}}, 9, false, u""},
-    {"Command10", "5", {{48, 96, 41, 33}, {72, 144, 62, 50}}, 10, false, u""},
-    {"Command11", "6", {{88, 96, 41, 33}, {132, 144, 62, 50}}, 11, false, u""},
-    {"Command12", "*", {{128, 96, 41, 33}, {192, 144, 62, 50}}, 12, false, u"\u0636\u0631\u0628"},
-    {"Command13", "Sqr", {{168, 96, 41, 33}, {252, 144, 62, 50}}, 13, false, u"\u062C\u0630\u0631"},
-    {"Command14", "1", {{8, 128, 41, 33}, {12, 192, 62, 50}}, 14, false, u""},
-    {"Command15", "2", {{48, 128, 41, 33}, {72, 192, 62, 50}}, 15, false, u""},
-    {"Command16", "3", {{88, 128, 41, 33}, {132, 192, 62, 50}}, 16, false, u""},
-    {"Command17", "_", {{128, 128, 41, 33}, {192, 192, 62, 50}}, 17, false, u"\u062A\u0641\u0631\u064A\u0642"},
-    {"Command23", "+", {{168, 128, 41, 65}, {252, 192, 62, 98}}, 22, false, u"\u062C\u0645\u0639"},
-    {"Command19", "0", {{8, 160, 41, 33}, {12, 240, 62, 50}}, 18, false, u""},
-    {"Command20",
-     "+/-",
-     {{48, 160, 41, 33}, {72, 240, 62, 50}},
-     19,
-     false,
-     u"\u0645\u062B\u0628\u062A/\u0645\u0646\u0641\u064A"},
-    {"Command21", ".", {{88, 160, 41, 33}, {132, 240, 62, 50}}, 20, false, u"\u0645\u0645\u064A\u0632"},
-    {"Command22", "=", {{128, 160, 41, 33}, {192, 240, 62, 50}}, 21, false, u"\u062D\u0627\u0635\u0644"},
-    {"Command18", "Sin", {{232, 56, 49, 33}, {348, 84, 74, 50}}, 23, true, u"\u0633\u064A\u0646\u0648\u0633"},
-    {"Command24", "Cos", {{280, 56, 49, 33}, {420, 84, 74, 50}}, 24, true, u"\u06A9\u0633\u064A\u0646\u0648\u0633"},
-    {"Command31",
-     "Tan",
-     {{328, 56, 49, 33}, {492, 84, 74, 50}},
-     31,
-     true,
-     u"\u062A\u0627\u0646\u0698\u0627\u0646\u062A"},
-    {"Command25",
-     "Arc",
-     {{232, 88, 49, 33}, {348, 132, 74, 50}},
-     25,
-     true,
-     u"\u0622\u0631\u06A9\u062A\u0627\u0646\u0698\u0627\u0646\u062A"},
-    {"Command26",
-     "Log",
-     {{280, 88, 49, 33}, {420, 132, 74, 50}},
-     26,
-     true,
-     u"\u0644\u06AF\u0627\u0631\u064A\u062A\u0645"},
-    {"Command32",
-     "Abs",
-     {{328, 88, 49, 33}, {492, 132, 74, 50}},
-     32,
-     true,
-     u"\u0642\u062F\u0631 \u0645\u0637\u0644\u0642"},
-    {"Command27",
-     "Int",
-     {{232, 120, 49, 33}, {348, 180, 74, 50}},
-     27,
-     true,
-     u"\u062C\u0632\u0621\u0635\u062D\u064A\u062D"},
-    {"Command28", "Rond", {{280, 120, 49, 33}, {420, 180, 74, 50}}, 28, true, u"\u06AF\u0631\u062F \u0634\u062F\u0647"},
-    {"Command33",
-     "Exp",
-     {{328, 120, 49, 33}, {492, 180, 74, 50}},
-     33,
-     true,
-     u"\u0639\u062F\u062F \u0646\u067E\u0631\u0646"},
-    {"Command29", "Hex", {{232, 152, 49, 33}, {348, 228, 74, 50}}, 29, true, u"\u0645\u0628\u0646\u0627\u064A 16"},
-    {"Command30", "Oct", {{280, 152, 49, 33}, {420, 228, 74, 50}}, 30, true, u"\u0645\u0628\u0646\u0627\u064A 8"},
-    {"Command34", "CDec", {{328, 152, 49, 33}, {492, 228, 74, 50}}, 34, true, u"\u0645\u0628\u0646\u0627\u064A 10"},
+    {"Command1", "Back Space", {{8, 40, 73, 25}, {12, 60, 110, 38}}, 1, false, {u"", u"\u0628\u0627\u0632\u06AF\u0634\u062A"}},
+    {"Command2", "CE", {{80, 40, 65, 25}, {120, 60, 98, 38}}, 2, false, {}},
+    {"Command3", "Cel", {{144, 40, 65, 25}, {216, 60, 98, 38}}, 3, false, {u"", u"\u067E\u0627\u06A9 \u06A9\u0631\u062F\u0646"}},
+    {"Command4", "7", {{8, 64, 41, 33}, {12, 96, 62, 50}}, 4, false, {}},
+    {"Command5", "8", {{48, 64, 41, 33}, {72, 96, 62, 50}}, 5, false, {}},
+    {"Command6", "9", {{88, 64, 41, 33}, {132, 96, 62, 50}}, 6, false, {}},
+    {"Command7", "/", {{128, 64, 41, 33}, {192, 96, 62, 50}}, 7, false, {u"", u"\u062A\u0642\u0633\u064A\u0645"}},
+    {"Command8", "^", {{168, 64, 41, 33}, {252, 96, 62, 50}}, 8, false, {u"", u"\u062A\u0648\u0627\u0646"}},
+    {"Command9", "4", {{8, 96, 41, 33}, {12, 144, 62, 50}}, 9, false, {}},
+    {"Command10", "5", {{48, 96, 41, 33}, {72, 144, 62, 50}}, 10, false, {}},
+    {"Command11", "6", {{88, 96, 41, 33}, {132, 144, 62, 50}}, 11, false, {}},
+    {"Command12", "*", {{128, 96, 41, 33}, {192, 144, 62, 50}}, 12, false, {u"", u"\u0636\u0631\u0628"}},
+    {"Command13", "Sqr", {{168, 96, 41, 33}, {252, 144, 62, 50}}, 13, false, {u"", u"\u062C\u0630\u0631"}},
+    {"Command14", "1", {{8, 128, 41, 33}, {12, 192, 62, 50}}, 14, false, {}},
+    {"Command15", "2", {{48, 128, 41, 33}, {72, 192, 62, 50}}, 15, false, {}},
+    {"Command16", "3", {{88, 128, 41, 33}, {132, 192, 62, 50}}, 16, false, {}},
+    {"Command17", "_", {{128, 128, 41, 33}, {192, 192, 62, 50}}, 17, false, {u"", u"\u062A\u0641\u0631\u064A\u0642"}},
+    {"Command23", "+", {{168, 128, 41, 65}, {252, 192, 62, 98}}, 22, false, {u"", u"\u062C\u0645\u0639"}},
+    {"Command19", "0", {{8, 160, 41, 33}, {12, 240, 62, 50}}, 18, false, {}},
+    {"Command20", "+/-", {{48, 160, 41, 33}, {72, 240, 62, 50}}, 19, false, {u"", u"\u0645\u062B\u0628\u062A/\u0645\u0646\u0641\u064A"}},
+    {"Command21", ".", {{88, 160, 41, 33}, {132, 240, 62, 50}}, 20, false, {u"", u"\u0645\u0645\u064A\u0632"}},
+    {"Command22", "=", {{128, 160, 41, 33}, {192, 240, 62, 50}}, 21, false, {u"", u"\u062D\u0627\u0635\u0644"}},
+    {"Command18", "Sin", {{232, 56, 49, 33}, {348, 84, 74, 50}}, 23, true, {u"", u"\u0633\u064A\u0646\u0648\u0633"}},
+    {"Command24", "Cos", {{280, 56, 49, 33}, {420, 84, 74, 50}}, 24, true, {u"", u"\u06A9\u0633\u064A\u0646\u0648\u0633"}},
+    {"Command31", "Tan", {{328, 56, 49, 33}, {492, 84, 74, 50}}, 31, true, {u"", u"\u062A\u0627\u0646\u0698\u0627\u0646\u062A"}},
+    {"Command25", "Arc", {{232, 88, 49, 33}, {348, 132, 74, 50}}, 25, true, {u"", u"\u0622\u0631\u06A9\u062A\u0627\u0646\u0698\u0627\u0646\u062A"}},
+    {"Command26", "Log", {{280, 88, 49, 33}, {420, 132, 74, 50}}, 26, true, {u"", u"\u0644\u06AF\u0627\u0631\u064A\u062A\u0645"}},
+    {"Command32", "Abs", {{328, 88, 49, 33}, {492, 132, 74, 50}}, 32, true, {u"", u"\u0642\u062F\u0631 \u0645\u0637\u0644\u0642"}},
+    {"Command27", "Int", {{232, 120, 49, 33}, {348, 180, 74, 50}}, 27, true, {u"", u"\u062C\u0632\u0621\u0635\u062D\u064A\u062D"}},
+    {"Command28", "Rond", {{280, 120, 49, 33}, {420, 180, 74, 50}}, 28, true, {u"", u"\u06AF\u0631\u062F \u0634\u062F\u0647"}},
+    {"Command33", "Exp", {{328, 120, 49, 33}, {492, 180, 74, 50}}, 33, true, {u"", u"\u0639\u062F\u062F \u0646\u067E\u0631\u0646"}},
+    {"Command29", "Hex", {{232, 152, 49, 33}, {348, 228, 74, 50}}, 29, true, {u"", u"\u0645\u0628\u0646\u0627\u064A 16"}},
+    {"Command30", "Oct", {{280, 152, 49, 33}, {420, 228, 74, 50}}, 30, true, {u"", u"\u0645\u0628\u0646\u0627\u064A 8"}},
+    {"Command34", "CDec", {{328, 152, 49, 33}, {492, 228, 74, 50}}, 34, true, {u"", u"\u0645\u0628\u0646\u0627\u064A 10"}},
 };
+// clang-format on
 
 // The display in the two views; its height never changes.
 inline constexpr Placed kDisplayStandard{{8, 8, 201, 25}, {12, 12, 302, 38}};
@@ -129,35 +97,34 @@ inline constexpr int kClientHeightAt144 = 309;
 
 struct ExpectedMenuEntry {
     std::string_view name;
-    std::u16string_view english;  // as start-up leaves it
-    std::u16string_view persian;  // "" for an entry the switch leaves alone
-    char shortcut;                // with Ctrl; '\0' for none
-    bool checked;                 // after start-up
+    std::u16string_view atStartUp;
+    InEachLanguage captions;  // as the switch sets them
+    bool checked;             // after start-up
     bool enabled;
 };
 
-// In the menu bar's order; the two separators have no caption to read.
+// In the menu bar's order; the two separators have no caption to read. "About"
+// reads "About Qorvandel..." once the switch has set the English captions.
+// clang-format off
 inline constexpr ExpectedMenuEntry kMenuEntries[] = {
-    {"File", u"File", u"\u0641\u0627\u064A\u0644", '\0', false, true},
-    {"ExitItem", u"Exit", u"\u062E\u0631\u0648\u062C", 'X', false, true},
-    {"View", u"View", u"\u062A\u0646\u0638\u064A\u0645\u0627\u062A", '\0', false, true},
-    {"standard", u"Standard", u"\u0627\u0633\u062A\u0627\u0646\u062F\u0627\u0631\u062F", 'S', true, true},
-    {"Sci", u"Scientific", u"\u067E\u064A\u0634\u0631\u0641\u062A\u0647", 'P', false, true},
-    {"Color", u"Color", u"\u0631\u0646\u06AF \u0642\u0644\u0645", 'C', false, true},
-    {"Fontitem", u"Font", u"\u0646\u0648\u0639 \u0642\u0644\u0645", 'F', false, false},
-    {"Lang", u"English", u"\u0641\u0627\u0631\u0633\u064A", 'L', false, true},
-    {"Help", u"Help", u"\u0631\u0627\u0647\u0646\u0645\u0627", '\0', false, true},
-    {"Ab", u"About", u"\u062F\u0631\u0628\u0627\u0631\u0647 \u0628\u0631\u0646\u0627\u0645\u0647", 'A', false, true},
+    {"File", u"File", {u"File", u"\u0641\u0627\u064A\u0644"}, false, true},
+    {"ExitItem", u"Exit", {u"Exit", u"\u062E\u0631\u0648\u062C"}, false, true},
+    {"View", u"View", {u"View", u"\u062A\u0646\u0638\u064A\u0645\u0627\u062A"}, false, true},
+    {"standard", u"Standard", {u"Standard", u"\u0627\u0633\u062A\u0627\u0646\u062F\u0627\u0631\u062F"}, true, true},
+    {"Sci", u"Scientific", {u"Scientific", u"\u067E\u064A\u0634\u0631\u0641\u062A\u0647"}, false, true},
+    {"Color", u"Color", {u"Color", u"\u0631\u0646\u06AF \u0642\u0644\u0645"}, false, true},
+    {"Fontitem", u"Font", {u"Font", u"\u0646\u0648\u0639 \u0642\u0644\u0645"}, false, false},
+    {"Lang", u"English", {u"English", u"\u0641\u0627\u0631\u0633\u064A"}, false, true},
+    {"Help", u"Help", {u"Help", u"\u0631\u0627\u0647\u0646\u0645\u0627"}, false, true},
+    {"Ab", u"About", {u"About Qorvandel...", u"\u062F\u0631\u0628\u0627\u0631\u0647 \u0628\u0631\u0646\u0627\u0645\u0647"}, false, true},
 };
+// clang-format on
 
-// "About" reads so after a switch to Persian and back.
-inline constexpr std::u16string_view kAboutAfterSwitch = u"About Qorvandel...";
-
-inline constexpr std::u16string_view kDivMessageEnglish = u"Error!Number/0 Invalid!";
-inline constexpr std::u16string_view kDivMessagePersian =
-    u"\u062A\u0642\u0633\u064A\u0645 \u0628\u0631 \u0635\u0641\u0631 \u0627\u0634\u062A\u0628\u0627\u0647 "
-    u"\u0627\u0633\u062A";
-// The box of the operator keys' division by zero, and that of "=", which never switches.
+// The division-by-zero message of the operator keys.
+inline constexpr InEachLanguage kDivMessages{u"Error!Number/0 Invalid!",
+                                             u"\u062A\u0642\u0633\u064A\u0645 \u0628\u0631 \u0635\u0641\u0631 "
+                                             u"\u0627\u0634\u062A\u0628\u0627\u0647 \u0627\u0633\u062A"};
+// The title of the operator keys' box, and the box of "=", which never switches.
 inline constexpr std::u16string_view kOperatorDivTitle = u"Media Error";
 inline constexpr std::u16string_view kEqualsDivTitle = u"Error";
 inline constexpr std::u16string_view kEqualsDivText = u"Div to Zero";
@@ -179,6 +146,12 @@ constexpr const ExpectedKey* KeyOfCaption(std::string_view caption) {
     for (const ExpectedKey& key : kKeys)
         if (key.caption == caption) return &key;
     return nullptr;
+}
+
+consteval const ExpectedMenuEntry& MenuEntryNamed(std::string_view name) {
+    for (const ExpectedMenuEntry& entry : kMenuEntries)
+        if (entry.name == name) return entry;
+    throw "no such menu entry";  // fails the build where the suite names one that is not there
 }
 
 // Whether the control of that name is a key of the scientific block.

@@ -79,8 +79,7 @@ TEST_F(WindowKeys, MessageBoxesInOrderModalWithOkAndTheExclamation) {
     click({"8", "/", "0", "*", "Cel", "7", "/", "0", "="});
     const std::vector<ShownBox> boxes = form_->takeBoxes();
     ASSERT_EQ(boxes.size(), 2u);
-    const std::u16string_view expected[][2] = {{kOperatorDivTitle, kDivMessageEnglish},
-                                               {kEqualsDivTitle, kEqualsDivText}};
+    const std::u16string_view expected[][2] = {{kOperatorDivTitle, kDivMessages[0]}, {kEqualsDivTitle, kEqualsDivText}};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         EXPECT_EQ(U8(boxes[i].title), U8(expected[i][0]));
         EXPECT_EQ(U8(boxes[i].text), U8(expected[i][1]));

@@ -1,6 +1,6 @@
-// The language item: the first switch shows the Persian menu captions, key tool
-// tips and division message, code point by code point; the second brings English
-// back, with "About Qorvandel..."; neither touches anything else.
+// The language item: each switch shows the next language's menu captions, key
+// tool tips and division message, code point by code point (the first Persian,
+// the second English again, with "About Qorvandel..."), and touches nothing else.
 
 #include "tests/window/suite_support.h"
 
@@ -9,15 +9,12 @@ namespace {
 
 class WindowLanguage : public WindowTest {
 protected:
-    void expectLanguage(bool persian, bool switchedBefore) {
-        for (const ExpectedMenuEntry& entry : kMenuEntries) {
-            std::u16string_view english = entry.english;
-            if (entry.name == "Ab" && switchedBefore) english = kAboutAfterSwitch;
-            EXPECT_EQ(U8(form_->menuCaption(entry.name)), U8(persian ? entry.persian : english)) << entry.name;
-        }
+    void expectLanguage(std::size_t language) {
+        for (const ExpectedMenuEntry& entry : kMenuEntries)
+            EXPECT_EQ(U8(form_->menuCaption(entry.name)), U8(entry.captions[language])) << entry.name;
         for (const ExpectedKey& key : kKeys)
-            EXPECT_EQ(U8(form_->toolTip(key.name)), U8(persian ? key.persianToolTip : u"")) << key.name;
-        const std::u16string_view message = persian ? kDivMessagePersian : kDivMessageEnglish;
+            EXPECT_EQ(U8(form_->toolTip(key.name)), U8(key.toolTips[language])) << key.name;
+        const std::u16string_view message = kDivMessages[language];
         EXPECT_EQ(U8(form_->state().Div_message), U8(message));
 
         // The operator keys' box speaks the language; that of "=" never switches.
@@ -35,7 +32,7 @@ protected:
         std::string text = U8(form_->windowCaption());
         for (const ExpectedKey& key : kKeys) {
             text += '|' + U8(form_->caption(key.name)) + (form_->enabled(key.name) ? "+" : "-");
-            if (key.persianToolTip.empty()) text += U8(form_->toolTip(key.name));
+            if (key.toolTips == InEachLanguage{}) text += U8(form_->toolTip(key.name));
         }
         for (const ExpectedMenuEntry& entry : kMenuEntries)
             text += std::string("|") + entry.name.data() + (form_->menuChecked(entry.name) ? "v" : "") +
@@ -46,13 +43,13 @@ protected:
     }
 };
 
-TEST_F(WindowLanguage, FirstSwitchShowsPersianSecondEnglish) {
-    form_->choose("Lang");
-    expectLanguage(true, true);
-    form_->choose("Lang");
-    expectLanguage(false, true);
-    form_->choose("Lang");
-    expectLanguage(true, true);
+// Each switch shows the next language, and after the last the first again.
+TEST_F(WindowLanguage, EachSwitchShowsTheNextLanguage) {
+    for (std::size_t switches = 1; switches <= 2 * kLanguages; ++switches) {
+        SCOPED_TRACE(testing::Message() << switches << " switches");
+        form_->choose("Lang");
+        expectLanguage(switches % kLanguages);
+    }
 }
 
 TEST_F(WindowLanguage, SwitchLeavesTheRestAlone) {
@@ -74,8 +71,8 @@ TEST_F(WindowLanguage, SwitchLeavesTheRestAlone) {
 TEST_F(WindowLanguage, CelKeepsTheLanguage) {
     form_->choose("Lang");
     click({"1", "+", "Cel"});
-    EXPECT_EQ(U8(form_->state().Div_message), U8(kDivMessagePersian));
-    EXPECT_EQ(U8(form_->menuCaption("Lang")), U8(kMenuEntries[7].persian));
+    EXPECT_EQ(U8(form_->state().Div_message), U8(kDivMessages[1]));
+    EXPECT_EQ(U8(form_->menuCaption("Lang")), U8(MenuEntryNamed("Lang").captions[1]));
 }
 
 TEST_F(WindowLanguage, ASwitchInTheMiddleOfACalculationLeavesIt) {

@@ -60,7 +60,7 @@ TEST_F(WindowStartUp, KeysWithTheirCaptionsAllEnabledButCe) {
 TEST_F(WindowStartUp, MenuEntries) {
     for (const ExpectedMenuEntry& entry : kMenuEntries) {
         SCOPED_TRACE(std::string(entry.name));
-        EXPECT_EQ(U8(form_->menuCaption(entry.name)), U8(entry.english));
+        EXPECT_EQ(U8(form_->menuCaption(entry.name)), U8(entry.atStartUp));
         EXPECT_EQ(form_->menuChecked(entry.name), entry.checked);
         EXPECT_EQ(form_->menuEnabled(entry.name), entry.enabled);
     }
@@ -70,7 +70,7 @@ TEST_F(WindowStartUp, StateDisplayTimerAndFocus) {
     EXPECT_EQ(StateText(form_->state()),
               "Display=\"\" First_value=0 Second_value=0 Op_value=\"\" Op_pending=\"\" Dot_state=\".\" "
               "Div_message=\"" +
-                  U8(kDivMessageEnglish) + '"');
+                  U8(kDivMessages[0]) + '"');
     EXPECT_EQ(displayText(), "");
     EXPECT_FALSE(form_->timer1Running());
     EXPECT_EQ(form_->focus(), "T1");

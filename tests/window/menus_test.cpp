@@ -111,10 +111,10 @@ TEST_F(WindowMenus, ShortcutsActWhereverTheFocusIs) {
         EXPECT_TRUE(form_->menuChecked("standard"));
         form_->setFocus(focus);
         form_->pressCtrl('L');
-        EXPECT_EQ(U8(form_->menuCaption("Lang")), U8(kMenuEntries[7].persian));
+        EXPECT_EQ(U8(form_->menuCaption("Lang")), U8(MenuEntryNamed("Lang").captions[1 % kLanguages]));
         form_->setFocus(focus);
         form_->pressCtrl('L');
-        EXPECT_EQ(U8(form_->menuCaption("Lang")), "English");
+        EXPECT_EQ(U8(form_->menuCaption("Lang")), U8(MenuEntryNamed("Lang").captions[2 % kLanguages]));
         form_->answerColorDialogs(std::nullopt);
         form_->setFocus(focus);
         form_->pressCtrl('C');

@@ -18,8 +18,13 @@ public:
     explicit WindowTarget(WindowDriver& form) : form_(form) {}
 
     bool press(calc::Key key) override {
+        const ExpectedKey* control = KeyOfCaption(calc::Caption(key));
+        if (!control) {
+            ADD_FAILURE() << "the suite has no key reading " << calc::Caption(key);
+            return false;
+        }
         const int beeps = form_.beeps();
-        form_.click(KeyOfCaption(calc::Caption(key))->name);
+        form_.click(control->name);
         return form_.beeps() != beeps;
     }
     std::u16string display() const override { return form_.display(); }
