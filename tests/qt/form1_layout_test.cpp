@@ -18,7 +18,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "engine/keys.h"
 #include "tests/qt/window_test_support.h"
+#include "ui/controls.h"
 
 using namespace windowtest;
 
@@ -52,8 +54,10 @@ private:
     QHash<QObject*, int> counts_;
 };
 
-// The scientific block's keys, by their captions.
-const QStringList kFunctionKeys{"Sin", "Cos", "Tan", "Arc", "Log", "Abs", "Int", "Rond", "Exp", "Hex", "Oct", "CDec"};
+bool IsFunctionKey(const QPushButton& key) {
+    const std::optional<calc::Key> runs = calc::KeyFromCaption(key.text().toStdString());
+    return runs && calc::KindOf(*runs) == calc::KeyKind::Function;
+}
 
 // Each menu with its entries, in menu bar order; "-" is a separator.
 const QList<QStringList> kMenus{
@@ -85,7 +89,7 @@ private:
 
 void Form1LayoutTest::keysAreButtonsInTheClientAreaWithTheirFont() {
     const QList<QPushButton*> keys = form_->centralWidget()->findChildren<QPushButton*>();
-    QCOMPARE(keys.size(), 34);
+    QCOMPARE(std::size_t(keys.size()), ui::kKeyControls.size());
     for (QPushButton* key : keys) {
         QVERIFY(key->isVisible());  // the scientific keys too: only the window's width hides them
         QCOMPARE(key->font().pointSizeF(), 8.25);
@@ -207,7 +211,7 @@ void Form1LayoutTest::functionKeysAreOffScreenForAScreenReaderInTheStandardView(
         if (scientific) Choose(*form_, "Sci");
         for (QPushButton* key : form_->centralWidget()->findChildren<QPushButton*>()) {
             const QAccessible::State state = QAccessible::queryAccessibleInterface(key)->state();
-            const bool shown = scientific || !kFunctionKeys.contains(key->text());
+            const bool shown = scientific || !IsFunctionKey(*key);
             const QByteArray name = key->objectName().toLatin1();
             QVERIFY2(state.offscreen == !shown, name.constData());
             QVERIFY2(state.focusable == shown, name.constData());
@@ -224,7 +228,7 @@ void Form1LayoutTest::keysRepaintOnlyTheirOwnPixels() {
     QList<QWidget*> controls;
     for (QWidget* child : form_->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         controls.append(child);
-    QCOMPARE(controls.size(), 37);  // the display, 34 keys and two outlines
+    QCOMPARE(std::size_t(controls.size()), 1 + ui::kKeyControls.size() + ui::kFrameControls.size());
     QRegion keys;
     QRegion covered;
     for (qsizetype i = 0; i < controls.size(); ++i) {
