@@ -23,12 +23,12 @@ TEST(Form1Menus, TheColourDialogOpensOnTheRememberedColour) {
     StartedForm1 form;
     constexpr COLORREF kRed = RGB(255, 0, 0);
     {
-        ColorDialogAnswerer red(form.window(), kRed);
+        ColorDialogAnswerer red(kRed);
         form.choose(ui::MenuRef("Color").index);
         ASSERT_EQ(red.openedOn().size(), 1u);
         EXPECT_EQ(red.openedOn()[0], GetSysColor(COLOR_WINDOWTEXT)) << "before any choice: the display's colour";
     }
-    ColorDialogAnswerer cancel(form.window(), std::nullopt);
+    ColorDialogAnswerer cancel(std::nullopt);
     form.choose(ui::MenuRef("Color").index);
     ASSERT_EQ(cancel.openedOn().size(), 1u);
     EXPECT_EQ(cancel.openedOn()[0], kRed);

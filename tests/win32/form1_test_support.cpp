@@ -12,8 +12,6 @@ namespace win32test {
 
 namespace {
 
-constexpr int kTwipsPerPixelAt96 = 1440 / 96;
-
 // The message box's text, as user32 numbers it, and the colour dialog's red, green
 // and blue boxes, as comdlg32 does.
 constexpr int kBoxTextId = 0xFFFF;
@@ -28,8 +26,6 @@ LRESULT CALLBACK AfterWindowProcedure(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HC_ACTION && call->message == WM_INITDIALOG && tAnswer) (*tAnswer)(call->hwnd);
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
-
-bool ModalTo(HWND dialog, HWND form) { return GetWindow(dialog, GW_OWNER) == form && !IsWindowEnabled(form); }
 
 std::vector<HWND> VisibleChildren(HWND parent, const wchar_t* className) {
     std::vector<HWND> found;
@@ -70,17 +66,13 @@ std::u16string WindowText(HWND window) {
     return std::u16string(ui::win32::U16(text));
 }
 
+bool ModalTo(HWND dialog, HWND form) { return GetWindow(dialog, GW_OWNER) == form && !IsWindowEnabled(form); }
+
 RECT ClientPixels(HWND control) {
     RECT r;
     GetWindowRect(control, &r);
     MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&r), 2);
     return r;
-}
-
-ui::TwipsRect ClientTwips(HWND control) {
-    const RECT r = ClientPixels(control);
-    return {r.left * kTwipsPerPixelAt96, r.top * kTwipsPerPixelAt96, (r.right - r.left) * kTwipsPerPixelAt96,
-            (r.bottom - r.top) * kTwipsPerPixelAt96};
 }
 
 StartedForm1::StartedForm1() {
@@ -120,18 +112,6 @@ void StartedForm1::choose(std::size_t menuRow) const {
     SendMessageW(window_, WM_COMMAND, MAKEWPARAM(ui::win32::MenuId(menuRow), 0), 0);
 }
 
-bool StartedForm1::pressWithCtrl(char key) const {
-    BYTE keys[256];
-    GetKeyboardState(keys);
-    keys[VK_CONTROL] = keys[VK_LCONTROL] = 0x80;
-    SetKeyboardState(keys);
-    MSG message{GetFocus(), WM_KEYDOWN, static_cast<WPARAM>(key), 1, static_cast<DWORD>(GetMessageTime()), {}};
-    const bool taken = ui::win32::PreTranslateForm1Message(window_, message);
-    keys[VK_CONTROL] = keys[VK_LCONTROL] = 0;
-    SetKeyboardState(keys);
-    return taken;
-}
-
 void StartedForm1::pressKey(WPARAM virtualKey, BYTE heldKey) const {
     BYTE keys[256];
     GetKeyboardState(keys);
@@ -160,12 +140,6 @@ std::u16string StartedForm1::menuCaption(std::size_t row) const {
 bool StartedForm1::menuChecked(std::size_t row) const { return form().menus().checked(row); }
 
 bool StartedForm1::menuEnabled(std::size_t row) const { return form().menus().enabled(row); }
-
-int StartedForm1::outerWidthTwips() const {
-    RECT r;
-    GetWindowRect(window_, &r);
-    return (r.right - r.left) * kTwipsPerPixelAt96;
-}
 
 std::u16string StartedForm1::toolTip(std::size_t row) const {
     HWND tips = nullptr;
@@ -229,22 +203,7 @@ COLORREF AnswerColorDialog(HWND dialog, std::optional<COLORREF> choice) {
     return openedOn;
 }
 
-MessageBoxAnswerer::MessageBoxAnswerer(HWND form)
-    : answerer_([this, form](HWND box) {
-          shown_.push_back(ReadMessageBox(box, form));
-          PostMessageW(box, WM_COMMAND, IDOK, 0);
-      }) {}
-
-std::vector<calc::ShownMessage> MessageBoxAnswerer::messages() const {
-    std::vector<calc::ShownMessage> messages;
-    for (const ShownBox& box : shown_) messages.push_back(box.message);
-    return messages;
-}
-
-ColorDialogAnswerer::ColorDialogAnswerer(HWND form, std::optional<COLORREF> choice)
-    : answerer_([this, form, choice](HWND dialog) {
-          allModalToForm_ = allModalToForm_ && ModalTo(dialog, form);
-          openedOn_.push_back(AnswerColorDialog(dialog, choice));
-      }) {}
+ColorDialogAnswerer::ColorDialogAnswerer(std::optional<COLORREF> choice)
+    : answerer_([this, choice](HWND dialog) { openedOn_.push_back(AnswerColorDialog(dialog, choice)); }) {}
 
 }  // namespace win32test

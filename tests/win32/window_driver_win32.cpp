@@ -37,8 +37,7 @@ public:
         : answerer_([this](HWND dialog) {
               if (win32test::IsColorDialog(dialog)) {
                   ++colorDialogsOpened_;
-                  colorDialogsModal_ = colorDialogsModal_ && GetWindow(dialog, GW_OWNER) == form_.window() &&
-                                       !IsWindowEnabled(form_.window());
+                  colorDialogsModal_ = colorDialogsModal_ && win32test::ModalTo(dialog, form_.window());
                   win32test::AnswerColorDialog(dialog, colourChoice_);
                   return;
               }
