@@ -89,7 +89,7 @@ public:
     std::u16string toolTip(std::string_view key) const override {
         return widget<QPushButton>(key)->toolTip().toStdU16String();
     }
-    std::optional<PixelRect> geometry(std::string_view control) const override {
+    PixelRect geometry(std::string_view control) const override {
         QWidget* shown = widget<QWidget>(control);
         if (shown->parentWidget() != form_->centralWidget()) ADD_FAILURE() << control << " is not in the client area";
         return InDevicePixels(shown->geometry(), form_->devicePixelRatioF());

@@ -3,6 +3,8 @@
 // window's handles. Modal boxes run their own message loop, so one hook inside it
 // answers whichever dialog opens.
 
+#include <algorithm>
+#include <climits>
 #include <stdexcept>
 #include <utility>
 
@@ -18,6 +20,74 @@ namespace {
 constexpr int kBaseDpi = USER_DEFAULT_SCREEN_DPI;
 
 Rgb ToRgb(COLORREF c) { return {GetRValue(c), GetGValue(c), GetBValue(c)}; }
+
+// The two outlines are drawn on the window's surface, not windows of their own, so
+// their places are read off its pixels: the lines in the window-text colour where no
+// control covers them. Shape1 is the box around all of them; Shape2, inside it, the
+// box around the rest. For the reading the window moves to the screen's left edge
+// and widens, so that no line lies beyond its edge or the screen's, then goes back.
+struct Outlines {
+    PixelRect shape1;
+    PixelRect shape2;
+};
+
+Outlines ReadOutlines(HWND window) {
+    RECT saved;
+    GetWindowRect(window, &saved);
+    constexpr UINT kQuietly = SWP_NOZORDER | SWP_NOACTIVATE;
+    SetWindowPos(window, nullptr, 0, saved.top, 2 * (saved.right - saved.left), saved.bottom - saved.top, kQuietly);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+
+    RECT client;
+    GetClientRect(window, &client);
+    const int width = client.right;
+    const int height = client.bottom;
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const HDC screen = GetDC(window);
+    const HDC copy = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ previous = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+
+    std::vector<bool> covered(static_cast<std::size_t>(width) * height);
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child)) continue;
+        const RECT r = win32test::ClientPixels(child);
+        for (int y = std::max(0L, r.top); y < std::min<LONG>(height, r.bottom); ++y)
+            for (int x = std::max(0L, r.left); x < std::min<LONG>(width, r.right); ++x)
+                covered[static_cast<std::size_t>(y) * width + x] = true;
+    }
+    const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+    const DWORD textPixel = (DWORD{GetRValue(text)} << 16) | (DWORD{GetGValue(text)} << 8) | GetBValue(text);
+    std::vector<POINT> line;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * width + x;
+            if (!covered[at] && (static_cast<const DWORD*>(bits)[at] & 0xFFFFFF) == textPixel) line.push_back({x, y});
+        }
+    SelectObject(copy, previous);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    ReleaseDC(window, screen);
+    SetWindowPos(window, nullptr, saved.left, saved.top, saved.right - saved.left, saved.bottom - saved.top, kQuietly);
+
+    const auto box = [](const std::vector<POINT>& points) {
+        RECT r{LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
+        for (const POINT& p : points)
+            r = {std::min(r.left, p.x), std::min(r.top, p.y), std::max(r.right, p.x), std::max(r.bottom, p.y)};
+        return points.empty() ? PixelRect{} : PixelRect{r.left, r.top, r.right - r.left + 1, r.bottom - r.top + 1};
+    };
+    const PixelRect outer = box(line);
+    std::vector<POINT> inside;
+    for (const POINT& p : line)
+        if (p.x != outer.left && p.y != outer.top && p.x != outer.left + outer.width - 1 &&
+            p.y != outer.top + outer.height - 1)
+            inside.push_back(p);
+    return {outer, box(inside)};
+}
 
 std::size_t MenuRow(std::string_view name) {
     for (std::size_t row = 0; row < ui::kMenuEntries.size(); ++row)
@@ -75,8 +145,9 @@ public:
     std::u16string caption(std::string_view key) const override { return win32test::WindowText(control(key)); }
     bool enabled(std::string_view name) const override { return IsWindowEnabled(control(name)) != FALSE; }
     std::u16string toolTip(std::string_view key) const override { return form_.toolTip(KeyRow(key)); }
-    std::optional<PixelRect> geometry(std::string_view name) const override {
-        if (name.starts_with("Shape")) return std::nullopt;  // drawn on the window's surface
+    PixelRect geometry(std::string_view name) const override {
+        if (name == "Shape1") return ReadOutlines(form_.window()).shape1;
+        if (name == "Shape2") return ReadOutlines(form_.window()).shape2;
         const RECT r = win32test::ClientPixels(control(name));
         return PixelRect{r.left, r.top, r.right - r.left, r.bottom - r.top};
     }

@@ -29,11 +29,8 @@ TEST_P(WindowLayout, EveryControlInPlaceInBothViews) {
             // The function keys lie beyond the standard view, the rest within.
             EXPECT_EQ(InReach(key.rect.at(dpi), client), scientific || !key.function) << key.name;
         }
-        for (const ExpectedOutline& outline : kOutlines) {
-            if (const std::optional<PixelRect> drawn = form_->geometry(outline.name)) {
-                EXPECT_EQ(*drawn, outline.rect.at(dpi)) << outline.name;
-            }
-        }
+        for (const ExpectedOutline& outline : kOutlines)
+            EXPECT_EQ(form_->geometry(outline.name), outline.rect.at(dpi)) << outline.name;
     }
     // The standard block ends within the standard view, "+" at its right.
     form_->choose("standard");

@@ -83,8 +83,8 @@ public:
     virtual std::u16string caption(std::string_view key) const = 0;
     virtual bool enabled(std::string_view control) const = 0;
     virtual std::u16string toolTip(std::string_view key) const = 0;  // "" for none
-    // nullopt for a control the toolkit draws rather than makes (Win32's outlines).
-    virtual std::optional<PixelRect> geometry(std::string_view control) const = 0;
+    // Of the display, a key or an outline.
+    virtual PixelRect geometry(std::string_view control) const = 0;
     virtual PixelRect clientArea() const = 0;  // at (0, 0): the part of the window below the menu bar
     virtual int dpi() const = 0;
     // As when the window moves to a screen of that many dots per inch.
