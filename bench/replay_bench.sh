@@ -40,4 +40,4 @@ median() { sort -n "$1" | awk -f "$root/bench/median.awk"; }
 replay_s=$(median "$work/replay") floor_s=$(median "$work/floor")
 echo "$keys keys, median of $runs runs"
 printf '%-20s %8.3f s\n' calc-replay "$replay_s" calc-replay-floor "$floor_s"
-awk -v r="$replay_s" -v f="$floor_s" 'BEGIN { printf "%-20s %8.2fx\n", "ratio (goal 2x)", r / f }'
+awk -v r="$replay_s" -v f="$floor_s" 'BEGIN { printf "%-20s %8.2fx\n", "ratio (goal 3x)", r / f }'

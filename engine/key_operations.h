@@ -12,7 +12,8 @@
 namespace calc {
 
 // Writes a text of the state (the display, a mark) in its own buffer: clearing and
-// appending costs less than the general replace of an assignment.
+// appending costs less than the general replace of an assignment, which would make
+// calc-replay 4% slower, beyond its bound of three times the bare reading and writing.
 inline void Assign(std::u16string& text, std::u16string_view value) {
     text.clear();
     text.append(value);

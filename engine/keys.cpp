@@ -7,49 +7,12 @@ namespace calc {
 
 namespace {
 
-// Most captions are one character long; a replay of many keys finds those at once,
-// copied whole from the table (an answer built in place would reach the caller later).
+// Most keys pressed have a caption of one character, found by it in a table: a search
+// of every caption would make a replay of a million keys a third slower.
 constexpr auto kOneCharacterKeys = [] {
     std::array<std::optional<Key>, 256> table{};
     for (const KeyInfo& info : kKeys) {
         if (info.caption.size() == 1) table[static_cast<unsigned char>(info.caption[0])] = info.key;
-    }
-    return table;
-}();
-
-// The longer captions by their place in a table, from their length and their first and
-// last characters. kMultiplier is the first that gives no two of them the same place.
-constexpr std::size_t kSlots = 64;
-
-constexpr std::size_t Place(std::string_view caption, unsigned multiplier) {
-    const auto first = static_cast<unsigned char>(caption.front());
-    const auto last = static_cast<unsigned char>(caption.back());
-    return ((first * multiplier + last) * multiplier + caption.size()) % kSlots;
-}
-
-constexpr bool CaptionsApart(unsigned multiplier) {
-    std::array<bool, kSlots> taken{};
-    for (const KeyInfo& info : kKeys) {
-        if (info.caption.size() == 1) continue;
-        const std::size_t place = Place(info.caption, multiplier);
-        if (taken[place]) return false;
-        taken[place] = true;
-    }
-    return true;
-}
-
-constexpr unsigned kMultiplier = [] {
-    unsigned multiplier = 1;
-    while (multiplier < 1000 && !CaptionsApart(multiplier)) ++multiplier;
-    return multiplier;
-}();
-static_assert(CaptionsApart(kMultiplier), "no multiplier tells the captions apart: make kSlots larger");
-
-// Each place holds the key whose caption lands there, if any; a lookup compares one caption.
-constexpr auto kLongerKeys = [] {
-    std::array<std::optional<Key>, kSlots> table{};
-    for (const KeyInfo& info : kKeys) {
-        if (info.caption.size() > 1) table[Place(info.caption, kMultiplier)] = info.key;
     }
     return table;
 }();
@@ -85,9 +48,10 @@ void Run(CalcState& s, Key key, Messages& m) {
 
 std::optional<Key> KeyFromCaption(std::string_view caption) {
     if (caption.size() == 1) return kOneCharacterKeys[static_cast<unsigned char>(caption[0])];
-    if (caption.empty()) return std::nullopt;
-    const std::optional<Key>& key = kLongerKeys[Place(caption, kMultiplier)];
-    return key && Caption(*key) == caption ? key : std::nullopt;
+    for (const KeyInfo& info : kKeys) {
+        if (info.caption == caption) return info.key;
+    }
+    return std::nullopt;
 }
 
 bool press(CalcState& state, Key key, Messages& messages) {

@@ -11,8 +11,6 @@ struct StepFailure : std::exception {
     const char* what() const noexcept override { return "calculator step failed"; }
 };
 
-// Inline, so that the throw leaves from the failing step itself: each frame the
-// exception passes costs the unwinder a lookup of its unwind table, twice.
-[[noreturn, gnu::always_inline]] inline void Fail() { throw StepFailure{}; }
+[[noreturn]] inline void Fail() { throw StepFailure{}; }
 
 }  // namespace calc

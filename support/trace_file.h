@@ -12,11 +12,12 @@
 //   state first="0" second="0" op_pending="*" op_value="*"
 //
 // A key line is key captions, " => ", the display expected after the last of them,
-// then optionally `failed` (the last key failed), the message boxes the line's keys
-// show (none when no `message`), and `state` with members to check. A `case` line
-// starts a case of several lines, up to the next blank line; outside one, a key
-// line is a case of its own, named by its keys. Every case starts from the initial
-// state. Texts are UTF-8.
+// then optionally `failed` (the last key failed and no other key of the line did),
+// the message boxes the line's keys show (none when no `message`), and `state` with
+// members to check. A `case` line starts a case of several lines, up to the next
+// blank line; outside one, a key line is a case of its own, named by its keys.
+// Every case starts from the initial state. Texts are UTF-8. support/trace_runner.h
+// plays a case on a target.
 
 #include <filesystem>
 #include <optional>
@@ -35,7 +36,7 @@ struct TraceStep {
     int line = 0;
     std::vector<Key> keys;  // pressed in order; what follows is checked after the last
     std::u16string display;
-    bool failed = false;                                          // whether the last key failed
+    bool failed = false;                                          // the last key fails, and no other
     std::vector<ShownMessage> messages;                           // every box the keys show, in order
     std::vector<std::pair<std::string, std::u16string>> members;  // name and text, as StateMember gives them
 };

@@ -107,6 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadingCase{u"0." + std::u16string(400, u'0') + u"1E+401", 1.0, 1.0, 10'000},
                     ReadingCase{u"0." + std::u16string(99'997, u'0') + u"1", 0.0, 0.0, 0},
                     ReadingCase{u"0.5" + std::u16string(99'997, u'0'), 0.5, 0.5, 5'000},
+                    // A short decimal is read with one power of ten, which goes up to 10^22.
+                    ReadingCase{u"0.0000000000000000000001", 1e-22, 1e-22, 0},
+                    ReadingCase{u"-0.00000000000000000000001", -1e-23, -1e-23, 0},
+                    ReadingCase{u"1.0000000000000000000000", 1.0, 1.0, 10'000},
                     // Currency rounds the decimal digits themselves to four places, ties to even.
                     ReadingCase{u"0.00005", 0.00005, 0.00005, 0}, ReadingCase{u"0.00015", 0.00015, 0.00015, 2},
                     ReadingCase{u"-0.00015", -0.00015, -0.00015, -2},
@@ -254,13 +258,28 @@ TEST(DoubleToCurrency, RoundsTheExactValueToATick) {
 }
 
 TEST(CurrencyToDouble, GivesTheNearestDouble) {
-    EXPECT_EQ(CurrencyToDouble(Cy(u"2.5")), 2.5);
-    EXPECT_EQ(CurrencyToDouble(Cy(u"0.0001")), 0.0001);
-    EXPECT_EQ(CurrencyToDouble(Cy(u"-0.3333")), -0.3333);
-    EXPECT_EQ(CurrencyToDouble(Currency{}), 0.0);
-    EXPECT_EQ(CurrencyToDouble(kCurrencyMax), 922337203685477.625);
-    EXPECT_EQ(CurrencyToDouble(kCurrencyMin), -922337203685477.625);
-    EXPECT_EQ(CurrencyToDouble(Cy(u"123456789012345.6789")), 123456789012345.6789);
+    // Each literal is the double nearest to its decimal value.
+    const struct {
+        Currency value;
+        double nearest;
+    } rows[] = {
+        {Cy(u"2.5"), 2.5},
+        {Cy(u"0.0001"), 0.0001},
+        {Cy(u"-0.3333"), -0.3333},
+        {Currency{}, 0.0},
+        {kCurrencyMax, 922337203685477.625},
+        {kCurrencyMin, -922337203685477.625},
+        {Cy(u"123456789012345.6789"), 123456789012345.6789},
+        // Around 2^53 ten-thousandths, where a tick count stops being exact as a double.
+        {Cy(u"900719925474.0992"), 900719925474.0992},
+        {Cy(u"900719925474.0993"), 900719925474.0993},
+        {Cy(u"900719925474.0995"), 900719925474.0995},
+        {Cy(u"-900719925474.0995"), -900719925474.0995},
+        {Cy(u"1801439850948.1983"), 1801439850948.1983},
+    };
+    for (const auto& [value, nearest] : rows) {
+        EXPECT_EQ(CurrencyToDouble(value), nearest) << ToUtf8(CurrencyToText(value));
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -72,6 +72,8 @@ TEST(TraceFile, RefusesWhatItCannotCheck) {
         {"1 => \"1\n", "unterminated text"},
         {"1 => \"\\n\"\n", "only \\\" and \\\\ are escapes"},
         {"1 => \"1\"\n\nstate first=\"1\"\n", "a state line follows a key line"},
+        // A case line ends what the key line before it could check.
+        {"1 => \"1\"\ncase a\nstate first=\"0\"\n", "a state line follows a key line"},
         {"case nothing\n\n", "no keys"},
         {"1 => \"1\"\n1 => \"1\"\n", "the same name as the case of line 1"},
     };
@@ -79,6 +81,28 @@ TEST(TraceFile, RefusesWhatItCannotCheck) {
         const auto cases = Read(row.text);
         ASSERT_FALSE(cases.empty()) << row.text;
         EXPECT_NE(cases.back().error.find(row.error), std::string::npos) << row.text << "gave: " << cases.back().error;
+    }
+}
+
+// A trace that cannot be read must not vanish: the tests would pass without it.
+TEST(TraceFile, ReportsAFileOrAFolderThatGivesNoTraces) {
+    const auto folder = std::filesystem::path(testing::TempDir()) / "no-traces";
+    std::filesystem::create_directories(folder);
+    const struct {
+        const char* what;
+        std::vector<TraceCase> cases;
+        const char* name;
+        const char* error;
+    } rows[] = {
+        {"a file that cannot be read", ReadTraceFiles({folder / "missing.trace"}), "missing_unreadable",
+         "missing.trace: cannot be read"},
+        {"a folder without traces", ReadTraces(folder), "none_unreadable", "no .trace files in "},
+        {"a folder that does not exist", ReadTraces(folder / "absent"), "none_unreadable", "no .trace files in "},
+    };
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.cases.size(), 1u) << row.what;
+        EXPECT_EQ(row.cases[0].name, row.name) << row.what;
+        EXPECT_NE(row.cases[0].error.find(row.error), std::string::npos) << row.what << " gave: " << row.cases[0].error;
     }
 }
 

@@ -1,12 +1,10 @@
-// Runs every key trace under traces/: each case from the initial state, each key
-// line checked for its display, its failure, its message boxes and the members it
-// names.
+// Runs every key trace under traces/ on the engine alone: each case from the
+// initial state, each key line judged by the one trace runner.
 
 #include <gtest/gtest.h>
 
-#include "engine/keys.h"
 #include "support/trace_file.h"
-#include "tests/engine/engine_test_support.h"
+#include "support/trace_runner.h"
 
 namespace calc {
 
@@ -17,24 +15,8 @@ namespace {
 class Trace : public testing::TestWithParam<TraceCase> {};
 
 TEST_P(Trace, EveryKeyShowsWhatTheTraceSays) {
-    const TraceCase& trace = GetParam();
-    ASSERT_EQ(trace.error, "");
-    CalcState state;
-    RecordingMessages messages;
-    for (const TraceStep& step : trace.steps) {
-        SCOPED_TRACE(testing::Message() << trace.file << ".trace:" << step.line << ": key \""
-                                        << Caption(step.keys.back()) << "\" of case \"" << trace.title << "\"");
-        messages.shown.clear();
-        bool completed = true;
-        for (const Key key : step.keys) completed = press(state, key, messages);
-        EXPECT_EQ(ToUtf8(state.Display), ToUtf8(step.display));
-        EXPECT_EQ(!completed, step.failed) << "whether the key failed";
-        EXPECT_EQ(messages.shown, step.messages);
-        for (const auto& [name, expected] : step.members) {
-            EXPECT_EQ(ToUtf8(*StateMember(state, name)), ToUtf8(expected)) << name;
-        }
-        if (HasFailure()) return;  // later keys would only repeat the difference
-    }
+    EngineTraceTarget engine;
+    EXPECT_EQ(RunTraceCase(GetParam(), engine), "");
 }
 
 std::string CaseName(const testing::TestParamInfo<TraceCase>& info) { return info.param.name; }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "support/trace_file.h"
+#include "support/trace_runner.h"
 #include "tests/window/suite_support.h"
-#include "tests/window/trace_runner.h"
 
 namespace windowsuite {
 namespace {

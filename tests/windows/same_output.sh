@@ -2,8 +2,10 @@
 # Replays the same input through the native calc-replay and through calc-replay.exe under
 # Wine; both must write the same bytes to standard output and standard error and end with
 # the same exit status. The inputs: the keys of every trace fixture, one million keys from
-# gen-keys, and input that is not keys (an unknown key, a line far longer than any key,
-# bytes outside ASCII, Ctrl+Z, which ends text-mode input on Windows, and NUL).
+# gen-keys, input that is not keys (an unknown key, a line far longer than any key,
+# bytes outside ASCII, Ctrl+Z, which ends text-mode input on Windows, and NUL), blanks
+# and tabs after the captions (cmd's `echo 7 |` sends "7 "), and the arguments --help,
+# /? and one that is refused.
 #   same_output.sh NATIVE_BIN WINE CALC_REPLAY_EXE TRACE_FOLDER WORK_FOLDER
 set -euo pipefail
 native_bin=$1 wine=$2 exe=$3 traces=$4 work=$5
@@ -30,6 +32,7 @@ printf '1\n\xdb\xb1\n' >persian-digit.keys
 printf '2\n\xb1\n' >top-bit.keys
 printf '3\n*\n\x1a\n4\n' >ctrl-z.keys
 printf '5\r\n+\r\n6\r\n=\r\n\r\n7\n\0\n' >nul.keys
+printf '7 \r\n+\t\n8 \t\n= \r\n \r\n9\n' >trailing-blanks.keys
 
 # The output with the exit status after it, as one stream: a million keys make 150 MB of it,
 # compared without being stored. Standard error goes to a file of the side's name.
@@ -41,22 +44,34 @@ replay() {
   printf 'exit status %d\n' "$status"
 }
 
+# Compares the two sides on one input, with the arguments after it.
 failed=0
-for input in traces.keys million.keys unknown.keys long-line.keys persian-digit.keys top-bit.keys ctrl-z.keys nul.keys; do
-  if ! difference=$(cmp <(replay linux "$input" "$native_bin/calc-replay") \
-    <(replay windows "$input" "$wine" "$exe") 2>&1); then
+compare() {
+  local input=$1
+  shift
+  local what="$input${1:+ $*}"
+  if ! difference=$(cmp <(replay linux "$input" "$native_bin/calc-replay" "$@") \
+    <(replay windows "$input" "$wine" "$exe" "$@") 2>&1); then
     failed=1
-    echo "$input: the outputs differ at ${difference#* differ: } (carriage returns shown as ^M):" >&2
+    echo "$what: the outputs differ at ${difference#* differ: } (carriage returns shown as ^M):" >&2
     line=$(sed -nE 's/.* line ([0-9]+).*/\1/p' <<<"$difference")
     if [[ -n $line ]]; then
-      echo "Linux:   $(replay linux "$input" "$native_bin/calc-replay" | sed -n "${line}p;${line}q" | cat -v)" >&2
-      echo "Windows: $(replay windows "$input" "$wine" "$exe" | sed -n "${line}p;${line}q" | cat -v)" >&2
+      echo "Linux:   $(replay linux "$input" "$native_bin/calc-replay" "$@" | sed -n "${line}p;${line}q" | cat -v)" >&2
+      echo "Windows: $(replay windows "$input" "$wine" "$exe" "$@" | sed -n "${line}p;${line}q" | cat -v)" >&2
     fi
   elif ! cmp -s linux.err windows.err; then
     failed=1
-    printf '%s: standard error differs\nLinux:\n%s\nWindows:\n%s\n' "$input" "$(cat linux.err)" "$(cat windows.err)" >&2
+    printf '%s: standard error differs\nLinux:\n%s\nWindows:\n%s\n' "$what" "$(cat linux.err)" "$(cat windows.err)" >&2
   else
-    echo "$input: the same$(head -c 200 linux.err | sed -n '1s/^/, /p')"
+    echo "$what: the same$(head -c 200 linux.err | sed -n '1s/^/, /p')"
   fi
+}
+
+for input in traces.keys million.keys unknown.keys long-line.keys persian-digit.keys top-bit.keys ctrl-z.keys nul.keys \
+  trailing-blanks.keys; do
+  compare "$input"
+done
+for argument in --help '/?' -h; do
+  compare unknown.keys "$argument"
 done
 exit "$failed"

@@ -19,8 +19,10 @@ class LineReader {
 public:
     LineReader(int fd, OutputBuffer& flushBeforeReading) : fd_(fd), output_(flushBeforeReading) {}
 
-    // The next line without its line end ("\n" or "\r\n"); nullopt at the end of
-    // the input. A line longer than the buffer comes in pieces: no key is that long.
+    // The next line without its line end ("\n" or "\r\n") and without the blanks and
+    // tabs that end it, which no caption has (cmd's `echo 7 |` sends "7 "); nullopt at
+    // the end of the input. A line longer than the buffer comes in pieces: no key is
+    // that long.
     std::optional<std::string_view> Next() {
         for (;;) {
             if (const void* newline = std::memchr(buffer_.data() + start_, '\n', end_ - start_)) {
@@ -40,6 +42,7 @@ private:
     std::string_view Take(std::size_t length, std::size_t consumed) {
         std::string_view line(buffer_.data() + start_, length);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
         start_ += consumed;
         ++lineNumber_;
         return line;

@@ -3,11 +3,13 @@
 // over from the initial state.
 //
 // Exit status: 0 when every line was a key, 2 at the first line that is not (the
-// lines before it are replayed), 1 when the input or output fails.
+// lines before it are replayed) or for an argument other than --help and /?, 1 when
+// the input or output fails.
 
 #include <unistd.h>
 
 #include <cstdio>
+#include <string_view>
 
 #include "binary_stdio.h"
 #include "engine/calc_state.h"
@@ -18,8 +20,29 @@
 #include "trace_line.h"
 #include "unknown_key.h"
 
-int main() {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: calc-replay < KEYS\n"
+    "Replays key captions, one a line, on the calculator's engine and prints the state\n"
+    "after each key as one line of JSON. Blanks and tabs at the end of a line are\n"
+    "ignored; an empty line starts over from the initial state.\n"
+    "Exit status: 0 when every line was a key, 2 at the first line that is not,\n"
+    "1 when the input or output fails.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
     replay::UseBinaryStdio();
+    if (argc > 1) {  // nothing is read then: whoever asks for help is not kept waiting on input
+        const std::string_view argument = argv[1];
+        if (argc == 2 && (argument == "--help" || argument == "/?")) {
+            std::fputs(kUsage, stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+        std::fprintf(stderr, "calc-replay: no argument but --help or /? is known\n%s", kUsage);
+        return 2;
+    }
     replay::OutputBuffer out(STDOUT_FILENO);
     replay::LineReader in(STDIN_FILENO, out);
     calc::CalcState state;

@@ -1,9 +1,14 @@
 #pragma once
-// A stand-in for support/trace_runner.h, which is being written with the engine's
-// tests, with the same declarations: the window suite's trace test moves to that
-// one when it lands, and this pair of files goes.
+// One runner of the key traces for every target: the engine alone, calc-replay, and
+// each window through its driver. They all judge a line the same way, so a trace
+// means one thing wherever it runs.
+//
+// A line holds when the display, the message boxes and the members it names are
+// as written, and its keys failed as written: with `failed`, the last key failed
+// and no other key of the line did; without it, no key of the line failed.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/calc_state.h"
@@ -28,5 +33,18 @@ public:
 // what differed, one line each naming file:line, or "" when the case holds.
 // A step is `failed` when its last key failed and no other key of the line did.
 std::string RunTraceCase(const TraceCase& trace, TraceTarget& target);
+
+// The engine alone: each key through calc::press, its boxes recorded.
+class EngineTraceTarget final : public TraceTarget {
+public:
+    bool press(Key key) override { return !calc::press(state_, key, messages_); }
+    std::u16string display() const override { return state_.Display; }
+    std::vector<ShownMessage> takeMessages() override { return std::exchange(messages_.shown, {}); }
+    const CalcState& state() const override { return state_; }
+
+private:
+    CalcState state_;
+    RecordingMessages messages_;
+};
 
 }  // namespace calc
