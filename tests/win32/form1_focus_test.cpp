@@ -1,10 +1,11 @@
 // Where the focus goes when the window is active again: a plain window forgets the
-// control that had it, so Form1 keeps it itself, after another window took the
-// activation and after a minimise and restore.
+// control that had it, so Form1 keeps it itself, after a box, after another window
+// took the activation and after a minimise and restore.
 
 #include <gtest/gtest.h>
 
 #include "tests/win32/form1_test_support.h"
+#include "ui/menus.h"
 
 using namespace win32test;
 
@@ -27,6 +28,22 @@ private:
 };
 
 }  // namespace
+
+// A box takes the focus away while it is open, and gives it back to the key.
+TEST(Form1Focus, ComesBackToTheKeyAfterABox) {
+    StartedForm1 form;
+    SetFocus(form.keyWithCaption("5"));
+    int boxes = 0;
+    {
+        DialogAnswerer answerer([&boxes](HWND box) {
+            ++boxes;
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+        });
+        form.choose(ui::MenuRef("Ab").index);
+    }
+    ASSERT_EQ(boxes, 1);
+    EXPECT_EQ(GetFocus(), form.keyWithCaption("5"));
+}
 
 TEST(Form1Focus, ComesBackToTheSameControlWhenTheWindowIsActiveAgain) {
     StartedForm1 form;

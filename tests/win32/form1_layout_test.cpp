@@ -1,12 +1,18 @@
 // What only the Win32 window has to show beyond the window suite (tests/window/):
 // its frame, its outer widths (the frame included, as the program gives them), the
-// display's edit-box styles and caret, the fonts and their face, and a move to a
-// screen of another DPI. The figures are written here, in pixels.
+// display's edit-box styles and caret, the fonts and their face, a move to a screen
+// of another DPI, what a screen reader hears, and the dialog manager's arrow keys.
+// The figures are written here, in pixels.
 
 #include <gtest/gtest.h>
+#include <oleacc.h>
+
+#include <string_view>
 
 #include "tests/win32/form1_test_support.h"
+#include "ui/controls.h"
 #include "ui/menus.h"
+#include "ui/win32/win32_text.h"
 
 using namespace win32test;
 
@@ -22,9 +28,10 @@ struct AtDpi {
     int clientHeight;
     LONG displayFontHeight;  // 12 pt
     LONG keyFontHeight;      // 8.25 pt
+    int titleBarIconWidth;   // the 16-pixel icon, drawn for the DPI
 };
-constexpr AtDpi k96{96, 223, 224, 399, 206, -16, -11};
-constexpr AtDpi k144{144, 335, 336, 599, 309, -24, -17};
+constexpr AtDpi k96{96, 223, 224, 399, 206, -16, -11, 16};
+constexpr AtDpi k144{144, 335, 336, 599, 309, -24, -17, 24};
 
 int OuterWidth(HWND window) {
     RECT r;
@@ -37,6 +44,53 @@ int ClientHeight(HWND window) {
     GetClientRect(window, &client);
     return client.bottom;
 }
+
+// Whether the middle of a control lies inside its window's client area.
+bool InSight(const StartedForm1& form, HWND control) {
+    RECT client;
+    GetClientRect(form.window(), &client);
+    const RECT r = ClientPixels(control);
+    const POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    return IsChild(form.window(), control) && PtInRect(&client, middle);
+}
+
+// The width of the title bar's icon.
+int SmallIconWidth(HWND window) {
+    ICONINFO icon{};
+    if (!GetIconInfo(reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_SMALL, 0)), &icon)) return 0;
+    BITMAP bitmap{};
+    GetObjectW(icon.hbmColor ? icon.hbmColor : icon.hbmMask, sizeof bitmap, &bitmap);
+    DeleteObject(icon.hbmColor);
+    DeleteObject(icon.hbmMask);
+    return bitmap.bmWidth;
+}
+
+// What a screen reader reads of a control: its name, and whether it is off the screen.
+struct Heard {
+    std::u16string name;
+    bool offScreen;
+};
+
+Heard HeardOf(HWND control) {
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&accessible))))
+        return {u"(no accessible object)", false};
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    accessible->get_accName(self, &name);
+    VARIANT state{};
+    accessible->get_accState(self, &state);
+    Heard heard{name ? std::u16string(ui::win32::U16(name)) : u"",
+                state.vt == VT_I4 && (state.lVal & STATE_SYSTEM_OFFSCREEN) != 0};
+    SysFreeString(name);
+    accessible->Release();
+    return heard;
+}
+
+std::u16string AccessibleName(HWND control) { return HeardOf(control).name; }
 
 LOGFONTW FontOf(HWND control) {
     LOGFONTW font{};
@@ -51,6 +105,7 @@ void ExpectSizes(const StartedForm1& form, const AtDpi& at) {
     EXPECT_EQ(ClientHeight(form.window()), at.clientHeight);
     EXPECT_EQ(FontOf(form.t1()).lfHeight, at.displayFontHeight);
     EXPECT_EQ(FontOf(form.key(0)).lfHeight, at.keyFontHeight);
+    EXPECT_EQ(SmallIconWidth(form.window()), at.titleBarIconWidth);
     form.choose(ui::MenuRef("Sci").index);
     EXPECT_EQ(OuterWidth(form.window()), at.scientific);
     form.choose(ui::MenuRef("standard").index);
@@ -79,6 +134,60 @@ TEST(Form1Layout, FrameAndPlace) {
 TEST(Form1Layout, OuterWidthsClientHeightAndFonts) {
     StartedForm1 form;
     ExpectSizes(form, k96);
+}
+
+TEST(Form1Layout, AScreenReaderHearsEachControlsNameInEachLanguageAndWhichKeysAreOffTheScreen) {
+    StartedForm1 form;
+    // The first question of a client hands the names to the accessibility layer.
+    const std::u16string displayName = AccessibleName(form.t1());
+    // Wine 8 makes the property service, but it keeps nothing and answers E_NOTIMPL
+    // (and its own objects report no key off the screen): there, that the names
+    // reached the service is all one can see.
+    const HRESULT result = form.form().accessibilityResult();
+    ASSERT_TRUE(result == S_OK || result == E_NOTIMPL) << "HRESULT 0x" << std::hex << result;
+    if (result == E_NOTIMPL) GTEST_SKIP() << "the accessibility layer keeps no annotations to read back";
+
+    struct Named {
+        const char* caption;
+        std::u16string_view english;
+        std::u16string_view persian;
+    };
+    const Named named[] = {
+        {"_", u"Subtract", u"تفريق"},
+        {"+/-", u"Change sign", u"مثبت/منفي"},
+        {"Back Space", u"Back Space", u"بازگشت"},
+        {"Sqr", u"Square root", u"جذر"},
+        {"CDec", u"Decimal", u"مبناي 10"},
+        {"CE", u"Clear entry", u"پاک کردن ورودي"},
+        {"7", u"7", u"7"},
+    };
+    EXPECT_EQ(displayName, u"Display");
+    for (const Named& key : named) EXPECT_EQ(AccessibleName(form.keyWithCaption(key.caption)), key.english);
+    form.choose(ui::MenuRef("Lang").index);
+    for (const Named& key : named) EXPECT_EQ(AccessibleName(form.keyWithCaption(key.caption)), key.persian);
+    EXPECT_EQ(AccessibleName(form.t1()), u"نمايشگر");
+
+    // The keys beyond the standard view's edge are off the screen, and only there.
+    EXPECT_TRUE(HeardOf(form.keyWithCaption("Sin")).offScreen);
+    EXPECT_FALSE(HeardOf(form.keyWithCaption("7")).offScreen);
+    form.choose(ui::MenuRef("Sci").index);
+    EXPECT_FALSE(HeardOf(form.keyWithCaption("Sin")).offScreen);
+    form.choose(ui::MenuRef("standard").index);
+    EXPECT_TRUE(HeardOf(form.keyWithCaption("Sin")).offScreen);
+}
+
+// The dialog manager moves the focus with the arrow keys too (Tab and Shift+Tab are
+// the suite's): in the standard view they keep it on the keys in sight.
+TEST(Form1Layout, TheArrowKeysKeepTheFocusInSightInTheStandardView) {
+    StartedForm1 form;
+    for (std::size_t row = 0; row < ui::kKeyControls.size(); ++row) {
+        if (!InSight(form, form.key(row)) || !IsWindowEnabled(form.key(row))) continue;
+        for (const WPARAM move : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN}) {
+            SetFocus(form.key(row));
+            form.pressKey(move);
+            EXPECT_TRUE(InSight(form, GetFocus())) << ui::kKeyControls[row].name << " then key " << move;
+        }
+    }
 }
 
 TEST(Form1Layout, DisplayIsALockedRightAlignedLineThatKeepsItsSelection) {

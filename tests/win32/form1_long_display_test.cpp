@@ -1,5 +1,6 @@
-// A display of a million characters: T1 shows its end after an ellipsis, and the
-// window stays usable. The digits go through the engine's keys on the window's own
+// A display longer than its box shows its end, where the digits being typed are;
+// and a display of a million characters shows its end after an ellipsis, and the
+// window stays usable. Those digits go through the engine's keys on the window's own
 // state, and only the keys after them are clicked.
 
 #include <gtest/gtest.h>
@@ -20,7 +21,69 @@ std::u16string Shown(const std::u16string& display) {
     return u'\u2026' + display.substr(display.size() - (ui::win32::kDisplayShownCharacters - 1));
 }
 
+// Where the box shows text: its formatting rectangle.
+RECT TextArea(HWND t1) {
+    RECT area;
+    SendMessageW(t1, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    return area;
+}
+
+// The left edge of a character as the box lays it out, in its client area: left of
+// the text area when the box has scrolled it out of sight.
+int LeftOf(HWND t1, std::size_t index) {
+    return static_cast<short>(LOWORD(SendMessageW(t1, EM_POSFROMCHAR, index, 0)));
+}
+
+int WidthOf(HWND t1, wchar_t character) {
+    const HDC dc = GetDC(t1);
+    const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(t1, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, &character, 1, &size);
+    SelectObject(dc, previous);
+    ReleaseDC(t1, dc);
+    return size.cx;
+}
+
+// The last character shown lies whole in the text area, against its right edge.
+void ExpectEndInSight(const StartedForm1& form) {
+    const std::u16string shown = form.display();
+    ASSERT_FALSE(shown.empty());
+    const RECT area = TextArea(form.t1());
+    const int width = WidthOf(form.t1(), static_cast<wchar_t>(shown.back()));
+    const int left = LeftOf(form.t1(), shown.size() - 1);
+    EXPECT_GE(left, area.left) << "the last character is left of the box";
+    EXPECT_LE(left + width, area.right) << "the last character runs past the box";
+    EXPECT_GT(left + 2 * width, area.right) << "the last character is not at the right edge";
+}
+
 }  // namespace
+
+TEST(Form1LongDisplay, ThirtyDigitsShowTheirEndAfterEveryKey) {
+    StartedForm1 form;
+    const std::string digits = "123456789012345678901234567890";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "after " << i + 1 << " digits");
+        form.click(digits.substr(i, 1));
+        ExpectEndInSight(form);
+    }
+    EXPECT_EQ(form.display(), u"123456789012345678901234567890");
+    EXPECT_LT(LeftOf(form.t1(), 0), TextArea(form.t1()).left) << "the first digits scrolled out of sight";
+}
+
+TEST(Form1LongDisplay, ASelectionStaysWhileTheTextDoesNot) {
+    StartedForm1 form;
+    form.click("2");
+    SendMessageW(form.t1(), EM_SETSEL, 0, -1);
+    form.click("+");  // "2" still
+    DWORD start = 0, end = 0;
+    SendMessageW(form.t1(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, 1u);
+    form.click("3");  // a new text: the caret at its end, nothing selected
+    SendMessageW(form.t1(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 1u);
+    EXPECT_EQ(end, 1u);
+}
 
 TEST(Form1LongDisplay, AMillionCharactersShownAndTheWindowGoesOn) {
     StartedForm1 form;
@@ -32,18 +95,24 @@ TEST(Form1LongDisplay, AMillionCharactersShownAndTheWindowGoesOn) {
     ASSERT_EQ(state.Display.size(), kLength);
     EXPECT_EQ(form.display(), Shown(state.Display));
     EXPECT_EQ(form.display().back(), u'8');
+    ExpectEndInSight(form);
+    form.click("5");
+    ASSERT_EQ(state.Display.size(), kLength + 1);
+    EXPECT_EQ(form.display(), Shown(state.Display));
+    ExpectEndInSight(form);
     EXPECT_TRUE(RedrawWindow(form.window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN));
 
     // Keys that read the number fail on it and leave it shown.
     form.choose(ui::MenuRef("Sci").index);
     for (const char* key : {"Sqr", "Sin", "CDec", "+/-"}) form.click(key);
-    EXPECT_EQ(state.Display.size(), kLength);
+    EXPECT_EQ(state.Display.size(), kLength + 1);
     EXPECT_EQ(form.display(), Shown(state.Display));
     EXPECT_EQ(form.form().beeps(), 4);
 
     form.click("Back Space");
-    EXPECT_EQ(state.Display.size(), kLength - 1);
+    EXPECT_EQ(state.Display.size(), kLength);
     EXPECT_EQ(form.display(), Shown(state.Display));
+    ExpectEndInSight(form);
     form.choose(ui::MenuRef("Lang").index);
     SetFocus(form.t1());
     form.pressKey(VK_HOME);

@@ -113,9 +113,11 @@ void StartedForm1::choose(std::size_t menuRow) const {
 }
 
 void StartedForm1::pressKey(WPARAM virtualKey, BYTE heldKey) const {
+    // Held as the left-hand key is: both it and the key of either hand read as down.
+    const BYTE leftHand = heldKey == VK_SHIFT ? VK_LSHIFT : VK_LCONTROL;
     BYTE keys[256];
     GetKeyboardState(keys);
-    if (heldKey) keys[heldKey] = 0x80;
+    if (heldKey) keys[heldKey] = keys[leftHand] = 0x80;
     SetKeyboardState(keys);
     for (const UINT kind : {WM_KEYDOWN, WM_KEYUP}) {
         MSG message{
@@ -125,7 +127,7 @@ void StartedForm1::pressKey(WPARAM virtualKey, BYTE heldKey) const {
             DispatchMessageW(&message);
         }
     }
-    if (heldKey) keys[heldKey] = 0;
+    if (heldKey) keys[heldKey] = keys[leftHand] = 0;
     SetKeyboardState(keys);
 }
 

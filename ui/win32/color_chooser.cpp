@@ -4,14 +4,15 @@
 
 namespace ui::win32 {
 
-void ColorChooser::ShowColor() {
+std::optional<COLORREF> ColorChooser::ShowColor(COLORREF initial) {
     CHOOSECOLORW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner_;
-    dialog.rgbResult = color_;
+    dialog.rgbResult = initial;
     dialog.lpCustColors = customColors_.data();
     dialog.Flags = CC_RGBINIT | CC_FULLOPEN;
-    if (ChooseColorW(&dialog)) color_ = dialog.rgbResult;
+    if (!ChooseColorW(&dialog)) return std::nullopt;
+    return dialog.rgbResult;
 }
 
 }  // namespace ui::win32

@@ -1,26 +1,24 @@
 #pragma once
-// CommonDialog1: the system's colour dialog, remembering the last confirmed colour
-// (and the custom colours the user mixed) for as long as the program runs.
+// CommonDialog1: the system's colour dialog. It keeps the custom colours the user
+// mixed for as long as the program runs; which colour it opens on is the caller's.
 
 #include <windows.h>
 
 #include <array>
+#include <optional>
 
 namespace ui::win32 {
 
 class ColorChooser {
 public:
-    explicit ColorChooser(HWND owner) : owner_(owner), color_(GetSysColor(COLOR_WINDOWTEXT)) {}
+    explicit ColorChooser(HWND owner) : owner_(owner) {}
 
-    // Opens on the remembered colour and returns when the user has closed the
-    // dialog; a cancel keeps the colour.
-    void ShowColor();
-    // Until the first confirmed choice: the system's window-text colour.
-    COLORREF Color() const { return color_; }
+    // Opens on `initial` and returns when the user has closed the dialog: the
+    // confirmed colour, nothing on cancel.
+    std::optional<COLORREF> ShowColor(COLORREF initial);
 
 private:
     HWND owner_;
-    COLORREF color_;
     std::array<COLORREF, 16> customColors_{};
 };
 

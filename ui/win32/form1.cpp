@@ -7,8 +7,9 @@
 #include <string>
 
 #include "ui/brand.h"
-#include "ui/language.h"
+#include "ui/placement.h"
 #include "ui/win32/dpi.h"
+#include "ui/win32/message_box.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/win32_text.h"
 
@@ -27,16 +28,15 @@ constexpr DWORD kDisplayStyle =
     WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL | ES_READONLY | ES_NOHIDESEL;
 constexpr DWORD kKeyStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 
-constexpr std::size_t kSci = MenuRef("Sci").index;
-
 LRESULT CALLBACK Form1Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-// The display's own messages the window wants: typed characters, and the arrow
-// pointer instead of the text cursor.
+// The display's own messages the window wants: typed characters, the arrow pointer
+// instead of the text cursor, and an accessibility client's first question.
 LRESULT CALLBACK DisplayProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR form) {
     switch (message) {
     case WM_CHAR: reinterpret_cast<Form1*>(form)->typedIntoDisplay(static_cast<wchar_t>(wParam)); break;
     case WM_SETCURSOR: SetCursor(LoadCursorW(nullptr, IDC_ARROW)); return TRUE;
+    case WM_GETOBJECT: reinterpret_cast<Form1*>(form)->accessibilityAsked(); break;
     case WM_NCDESTROY: RemoveWindowSubclass(hwnd, DisplayProcedure, 0); break;
     }
     return DefSubclassProc(hwnd, message, wParam, lParam);
@@ -74,6 +74,10 @@ LRESULT CALLBACK Form1Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         HANDLE_MSG(hwnd, WM_PAINT, form->OnPaint);
         HANDLE_MSG(hwnd, WM_ACTIVATE, form->OnActivate);
         HANDLE_MSG(hwnd, WM_DESTROY, form->OnDestroy);
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_MINIMIZE) form->keepFocus();
+        break;
+    case WM_GETOBJECT: form->accessibilityAsked(); break;
     case WM_DPICHANGED: form->OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_NCDESTROY:
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
@@ -99,13 +103,18 @@ TOOLINFOW ToolOf(HWND form, HWND key, wchar_t* text) {
     return tool;
 }
 
-// The focus runs through the controls in the order they are made.
-std::array<std::size_t, kKeyControls.size()> RowsInFocusOrder() {
-    std::array<std::size_t, kKeyControls.size()> rows{};
-    for (std::size_t row = 0; row < rows.size(); ++row) rows[row] = row;
-    std::ranges::sort(rows, {}, [](std::size_t row) { return kKeyControls[row].focusOrder; });
-    return rows;
+void SetStyleBit(HWND control, DWORD bit, bool on) {
+    const auto style = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE));
+    SetWindowLongW(control, GWL_STYLE, static_cast<LONG>(on ? style | bit : style & ~bit));
 }
+
+// What a screen reader tells the system while it runs.
+bool ScreenReaderRunning() {
+    BOOL running = FALSE;
+    return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) && running;
+}
+
+COLORREF ToColorRef(Rgb colour) { return RGB(colour.red, colour.green, colour.blue); }
 
 }  // namespace
 
@@ -129,11 +138,19 @@ Form1* Form1::FromHandle(HWND window) { return reinterpret_cast<Form1*>(GetWindo
 Form1::Form1(HWND window)
     : window_(window), dpi_(USER_DEFAULT_SCREEN_DPI), displayColour_(GetSysColor(COLOR_WINDOWTEXT)) {}
 
+Form1::~Form1() {
+    if (smallIcon_) DestroyIcon(smallIcon_);
+}
+
 BOOL Form1::OnCreate(HWND window, LPCREATESTRUCTW create) {
     dpi_ = WindowDpi(window);
     SetMenu(window, menus_.menu());
+    loadSmallIcon();
     createControls(create->hInstance);
-    load();
+    presenter_.start();
+    SetFocus(t1_);
+    focus_ = t1_;
+    if (ScreenReaderRunning()) accessibilityAsked();
     return TRUE;
 }
 
@@ -141,18 +158,14 @@ void Form1::createControls(HINSTANCE instance) {
     fonts_ = std::make_unique<ControlFonts>(dpi_);
 
     // The client area where it starts, on the screen even when the screen is smaller.
-    const RECT client{TwipsToPixels(kClientLeftWhenCreated, dpi_), TwipsToPixels(kClientTopWhenCreated, dpi_),
-                      TwipsToPixels(kClientLeftWhenCreated + kClientWidthWhenCreated, dpi_),
-                      TwipsToPixels(kClientTopWhenCreated + kClientHeight, dpi_)};
-    RECT outer = OuterRect(client, kStyle, kExStyle, dpi_);
+    const PixelRect client{pixels(kClientLeftWhenCreated), pixels(kClientTopWhenCreated),
+                           pixels(kClientWidthWhenCreated), pixels(kClientHeight)};
+    const RECT outer = OuterRect(ToRect(client), kStyle, kExStyle, dpi_);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromRect(&outer, MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT& work = monitor.rcWork;
-    const int left = std::max(work.left, std::min(outer.left, work.right - (outer.right - outer.left)));
-    const int top = std::max(work.top, std::min(outer.top, work.bottom - (outer.bottom - outer.top)));
-    SetWindowPos(window_, nullptr, left, top, outer.right - outer.left, outer.bottom - outer.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const PixelRect placed = ClampToWorkArea(ToPixelRect(outer), ToPixelRect(monitor.rcWork));
+    SetWindowPos(window_, nullptr, placed.left, placed.top, placed.width, placed.height, SWP_NOZORDER | SWP_NOACTIVATE);
 
     // The display first, then the keys in their focus order.
     t1_ = CreateWindowExW(0, L"EDIT", L"", kDisplayStyle, 0, 0, 0, 0, window_,
@@ -161,52 +174,52 @@ void Form1::createControls(HINSTANCE instance) {
     SendMessageW(t1_, EM_SETLIMITTEXT, 0, 0);
     SetWindowSubclass(t1_, DisplayProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
 
-    for (const std::size_t row : RowsInFocusOrder()) {
+    for (const std::size_t row : kKeyRowsInFocusOrder) {
         const KeyControl& control = kKeyControls[row];
         keys_[row] = CreateWindowExW(0, L"BUTTON", Wide(Caption(control)).c_str(), kKeyStyle, 0, 0, 0, 0, window_,
                                      reinterpret_cast<HMENU>(static_cast<UINT_PTR>(KeyId(row))), instance, nullptr);
         if (!control.key) EnableWindow(keys_[row], FALSE);
     }
+    reachable_.fill(true);
     placeControls();
 }
 
 void Form1::placeControls() {
     SetWindowFont(t1_, fonts_->display(), FALSE);
-    // The view lives in the check marks: the display's width follows them.
-    const int displayWidth = menus_.checked(kSci) ? kDisplayWidthScientific : kDisplayRect.width;
-    SetWindowPos(t1_, nullptr, TwipsToPixels(kDisplayRect.left, dpi_), TwipsToPixels(kDisplayRect.top, dpi_),
-                 TwipsToPixels(displayWidth, dpi_), TwipsToPixels(kDisplayRect.height, dpi_),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(t1_, nullptr, pixels(kDisplayRect.left), pixels(kDisplayRect.top), pixels(displayWidth_),
+                 pixels(displayHeight_), SWP_NOZORDER | SWP_NOACTIVATE);
     for (std::size_t row = 0; row < keys_.size(); ++row) {
-        const RECT r = TwipsToPixels(kKeyControls[row].rect, dpi_);
-        MoveWindow(keys_[row], r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
+        const PixelRect r = TwipsToPixels(kKeyControls[row].rect, static_cast<int>(dpi_));
+        MoveWindow(keys_[row], r.left, r.top, r.width, r.height, FALSE);
         SetWindowFont(keys_[row], fonts_->keys(), FALSE);
     }
     InvalidateRect(window_, nullptr, TRUE);
 }
 
-void Form1::load() {
-    Form1Steps::Load(*this);
-    SetFocus(t1_);
-    focus_ = t1_;
+void Form1::loadSmallIcon() {
+    // The title bar's icon, drawn at this DPI's size rather than scaled from the system's.
+    const auto icon =
+        static_cast<HICON>(LoadImageW(GetWindowInstance(window_), MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON,
+                                      SystemMetric(SM_CXSMICON, dpi_), SystemMetric(SM_CYSMICON, dpi_), 0));
+    if (!icon) return;
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    if (smallIcon_) DestroyIcon(smallIcon_);
+    smallIcon_ = icon;
 }
 
 void Form1::OnCommand(HWND, int id, HWND, UINT notification) {
-    if (id == kT1Id) {
-        if (notification == EN_CHANGE) applyDisplayColour();
-        return;
-    }
+    if (id == kT1Id) return;
     if (id >= kFirstKeyId && id < KeyId(kKeyControls.size())) {
         const KeyControl& control = kKeyControls[static_cast<std::size_t>(id - kFirstKeyId)];
-        if (notification == BN_CLICKED && control.key) Form1Steps::PressKey(*this, *control.key);
+        if (notification == BN_CLICKED && control.key) presenter_.pressKey(*control.key);
         return;
     }
     if (const std::size_t row = MenuBar::Row(static_cast<WORD>(id)); row < kMenuEntries.size())
-        Form1Steps::RunMenuCommand(*this, kMenuEntries[row].command);
+        presenter_.choose(kMenuEntries[row].command);
 }
 
 void Form1::OnTimer(HWND, UINT id) {
-    if (id == kTimer1Id) Form1Steps::TickBanner(*this);
+    if (id == kTimer1Id) presenter_.tickTimer1();
 }
 
 HBRUSH Form1::OnCtlColorStatic(HWND window, HDC dc, HWND control, int) {
@@ -224,7 +237,7 @@ void Form1::OnPaint(HWND window) {
     const HGDIOBJ pen = SelectObject(dc, CreatePen(PS_SOLID, 1, GetSysColor(COLOR_WINDOWTEXT)));
     const HGDIOBJ brush = SelectObject(dc, GetStockObject(NULL_BRUSH));
     for (const FrameControl& frame : kFrameControls) {
-        const RECT r = TwipsToPixels(frame.rect, dpi_);
+        const RECT r = ToRect(TwipsToPixels(frame.rect, static_cast<int>(dpi_)));
         Rectangle(dc, r.left, r.top, r.right, r.bottom);
     }
     SelectObject(dc, brush);
@@ -234,16 +247,20 @@ void Form1::OnPaint(HWND window) {
 
 void Form1::OnActivate(HWND, UINT state, HWND, BOOL minimized) {
     // A plain window forgets which control had the focus; a dialog's box takes it away.
-    if (state == WA_INACTIVE) {
-        if (const HWND focus = GetFocus(); focus && IsChild(window_, focus)) focus_ = focus;
-    } else if (!minimized && focus_) {
+    if (state == WA_INACTIVE)
+        keepFocus();
+    else if (!minimized && focus_)
         SetFocus(focus_);
-    }
+}
+
+void Form1::keepFocus() {
+    if (const HWND focus = GetFocus(); focus && IsChild(window_, focus)) focus_ = focus;
 }
 
 void Form1::OnDpiChanged(UINT dpi, const RECT& suggested) {
     dpi_ = dpi;
     fonts_ = std::make_unique<ControlFonts>(dpi_);
+    loadSmallIcon();
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     setOuterWidth(outerWidth_);
@@ -252,12 +269,14 @@ void Form1::OnDpiChanged(UINT dpi, const RECT& suggested) {
 
 void Form1::OnDestroy(HWND) {
     if (timer1Enabled_) KillTimer(window_, kTimer1Id);
+    if (accessibility_) {
+        accessibility_->clear(t1_);
+        for (const HWND key : keys_) accessibility_->clear(key);
+    }
     PostQuitMessage(0);
 }
 
-void Form1::typedIntoDisplay(wchar_t character) {
-    Form1Steps::TypedIntoDisplay(*this, static_cast<char16_t>(character));
-}
+void Form1::typedIntoDisplay(wchar_t character) { presenter_.typeIntoDisplay(static_cast<char16_t>(character)); }
 
 bool Form1::pressFocusedKey() {
     const HWND focus = GetFocus();
@@ -266,14 +285,70 @@ bool Form1::pressFocusedKey() {
     return true;
 }
 
-void Form1::beep() {
-    MessageBeep(MB_OK);
-    ++beeps_;
+void Form1::setOuterWidth(int twips) {
+    outerWidth_ = twips;
+    const RECT client{0, 0, 0, pixels(kClientHeight)};
+    const RECT frame = OuterRect(client, kStyle, kExStyle, dpi_);
+    SetWindowPos(window_, nullptr, 0, 0, pixels(twips), frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    keepClientHeight();
+}
+
+void Form1::keepClientHeight() {
+    // A menu bar too long for the width takes a second line from the client area.
+    RECT client, outer;
+    GetClientRect(window_, &client);
+    GetWindowRect(window_, &outer);
+    const int missing = pixels(kClientHeight) - client.bottom;
+    if (missing != 0)
+        SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top + missing,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+}
+
+void Form1::setDisplayWidth(int twips) {
+    displayWidth_ = twips;
+    SetWindowPos(t1_, nullptr, 0, 0, pixels(displayWidth_), pixels(displayHeight_),
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+}
+
+void Form1::setDisplayHeight(int twips) {
+    displayHeight_ = twips;
+    SetWindowPos(t1_, nullptr, 0, 0, pixels(displayWidth_), pixels(displayHeight_),
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+}
+
+void Form1::setKeyReachable(KeyRef key, bool reachable) {
+    // Out of the Tab order, the arrow keys kept out by the groups, and off the screen
+    // for a screen reader.
+    reachable_[key.index] = reachable;
+    SetStyleBit(keys_[key.index], WS_TABSTOP, reachable);
+    groupReachableKeys();
+    if (accessibility_) accessibility_->setOffScreen(keys_[key.index], !reachable);
+}
+
+void Form1::groupReachableKeys() {
+    // The arrow keys move the focus within a group of controls, and a group runs from
+    // one WS_GROUP control to the next: each run of keys in or out of reach is one,
+    // so that no arrow leads from a key in reach to one that is not.
+    bool previous = true;  // the display, always in reach
+    for (const std::size_t row : kKeyRowsInFocusOrder) {
+        SetStyleBit(keys_[row], WS_GROUP, reachable_[row] != previous);
+        previous = reachable_[row];
+    }
+}
+
+std::optional<KeyRef> Form1::focusedKey() const {
+    const auto key = std::ranges::find(keys_, GetFocus());
+    if (key == keys_.end()) return std::nullopt;
+    return KeyRef(static_cast<std::size_t>(key - keys_.begin()));
 }
 
 std::u16string Form1::menuCaption(MenuRef entry) const { return std::u16string(U16(menus_.caption(entry.index))); }
 
-void Form1::menuCaptionsChanged() {
+void Form1::setMenuCaption(MenuRef entry, std::u16string_view caption) {
+    menus_.setCaption(entry.index, caption);
+    if (kMenuEntries[entry.index].kind != MenuEntryKind::Menu) return;
+    // A caption on the bar itself may make it wider or narrower.
     DrawMenuBar(window_);
     keepClientHeight();
 }
@@ -289,67 +364,72 @@ HWND Form1::toolTips() {
     toolTips_ =
         CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
                         CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, GetWindowInstance(window_), nullptr);
-    for (const KeyToolTip& tip : kKeyToolTips) {
-        const TOOLINFOW tool = ToolOf(window_, keys_[ControlOf(tip.key).index], const_cast<wchar_t*>(L""));
+    // Every key is a tool; one whose text is empty shows no tip.
+    for (const HWND key : keys_) {
+        const TOOLINFOW tool = ToolOf(window_, key, const_cast<wchar_t*>(L""));
         SendMessageW(toolTips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
     return toolTips_;
 }
 
-void Form1::setOuterWidth(int twips) {
-    outerWidth_ = twips;
-    RECT outer;
-    GetWindowRect(window_, &outer);
-    const RECT client{0, 0, 0, TwipsToPixels(kClientHeight, dpi_)};
-    const RECT frame = OuterRect(client, kStyle, kExStyle, dpi_);
-    SetWindowPos(window_, nullptr, 0, 0, TwipsToPixels(twips, dpi_), frame.bottom - frame.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
-    keepClientHeight();
+void Form1::setKeyAccessibleName(KeyRef key, std::u16string_view name) {
+    keyNames_[key.index] = name;
+    if (accessibility_) accessibility_->setName(keys_[key.index], name);
 }
 
-void Form1::keepClientHeight() {
-    // A menu bar too long for the width takes a second line from the client area.
-    RECT client, outer;
-    GetClientRect(window_, &client);
-    GetWindowRect(window_, &outer);
-    const int missing = TwipsToPixels(kClientHeight, dpi_) - client.bottom;
-    if (missing != 0)
-        SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top + missing,
-                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+void Form1::setDisplayAccessibleName(std::u16string_view name) {
+    displayName_ = name;
+    if (accessibility_) accessibility_->setName(t1_, name);
 }
 
-void Form1::setDisplayWidth(int twips) {
-    RECT display;
-    GetWindowRect(t1_, &display);
-    SetWindowPos(t1_, nullptr, 0, 0, TwipsToPixels(twips, dpi_), display.bottom - display.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+void Form1::accessibilityAsked() {
+    // Before the client's object is made, so that it reads the names.
+    if (accessibility_) return;
+    accessibility_ = std::make_unique<Accessibility>();
+    accessibility_->setName(t1_, displayName_);
+    for (std::size_t row = 0; row < keys_.size(); ++row) {
+        accessibility_->setName(keys_[row], keyNames_[row]);
+        if (!reachable_[row]) accessibility_->setOffScreen(keys_[row], true);
+    }
 }
 
-void Form1::setDisplayHeight(int twips) {
-    RECT display;
-    GetWindowRect(t1_, &display);
-    SetWindowPos(t1_, nullptr, 0, 0, display.right - display.left, TwipsToPixels(twips, dpi_),
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+void Form1::showDisplayText(std::u16string_view text) {
+    const std::wstring shown = ShownText(text);
+    SetWindowTextW(t1_, shown.c_str());
+    // The text put the caret at its start: the caret, and with it the view, to the
+    // end, where the digits being typed are.
+    const auto end = static_cast<WPARAM>(shown.size());
+    SendMessageW(t1_, EM_SETSEL, end, static_cast<LPARAM>(end));
+    SendMessageW(t1_, EM_SCROLLCARET, 0, 0);
 }
 
-void Form1::showDisplay() {
-    // Only a changed text is written: writing resets the caret and the selection.
-    if (state_.Display == shownDisplay_) return;
-    shownDisplay_ = state_.Display;
-    SetWindowTextW(t1_, ShownText(shownDisplay_).c_str());
-}
-
-void Form1::applyDisplayColour() {
-    displayColour_ = commonDialog1_.Color();
+void Form1::setDisplayColour(Rgb colour) {
+    displayColour_ = ToColorRef(colour);
     InvalidateRect(t1_, nullptr, TRUE);
 }
 
-void Form1::setTimer1(bool enabled) {
-    if (enabled)
+void Form1::beep() {
+    MessageBeep(MB_OK);
+    ++beeps_;
+}
+
+void Form1::setTimer1Running(bool running) {
+    if (running)
         SetTimer(window_, kTimer1Id, kTimer1IntervalMs, nullptr);
     else
         KillTimer(window_, kTimer1Id);
-    timer1Enabled_ = enabled;
+    timer1Enabled_ = running;
+}
+
+void Form1::showMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style) {
+    ShowMessageBox(window_, text, title, style);
+}
+
+std::optional<Rgb> Form1::chooseColour(std::optional<Rgb> current) {
+    const std::optional<COLORREF> chosen =
+        commonDialog1_.ShowColor(current ? ToColorRef(*current) : GetSysColor(COLOR_WINDOWTEXT));
+    if (!chosen) return std::nullopt;
+    return Rgb{GetRValue(*chosen), GetGValue(*chosen), GetBValue(*chosen)};
 }
 
 }  // namespace ui::win32

@@ -1,26 +1,27 @@
 #pragma once
 // Form1: the calculator's only window. One window class whose procedure only
-// dispatches; the window's state hangs on its handle. It owns the one CalcState,
-// builds its controls and menus from the tables, runs one operation per event and
-// shows the display text after every operation that writes it.
+// dispatches; the window's state hangs on its handle. It builds its controls and
+// menus from the tables and passes every event to its Form1Presenter, which decides
+// what happens; Form1 itself only carries that out with Win32's means.
 
 #include <windows.h>
 
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/calc_state.h"
-#include "engine/keys.h"
 #include "ui/controls.h"
-#include "ui/form1_steps.h"
+#include "ui/form1_presenter.h"
+#include "ui/form1_view.h"
 #include "ui/menus.h"
+#include "ui/win32/accessibility.h"
 #include "ui/win32/color_chooser.h"
 #include "ui/win32/fonts.h"
 #include "ui/win32/menu_bar.h"
-#include "ui/win32/message_box.h"
 
 namespace ui::win32 {
 
@@ -45,17 +46,23 @@ HWND CreateForm1(HINSTANCE instance);
 // controls. Returns whether the message was handled.
 bool PreTranslateForm1Message(HWND form, MSG& message);
 
-class Form1 {
+class Form1 final : private Form1View {
 public:
     // Made by the window procedure when the window is created, deleted when it goes.
     explicit Form1(HWND window);
+    ~Form1();
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
     static Form1* FromHandle(HWND window);
 
-    const calc::CalcState& state() const { return state_; }
+    const calc::CalcState& state() const { return presenter_.state(); }
     const MenuBar& menus() const { return menus_; }
     bool timer1Enabled() const { return timer1Enabled_; }
     // How often a failed key beeped.
     int beeps() const { return beeps_; }
+    // Whether the accessibility layer took every control's name and state: S_OK, or
+    // its first refusal. S_OK too while no client has asked for the window's objects yet.
+    HRESULT accessibilityResult() const { return accessibility_ ? accessibility_->result() : S_OK; }
 
     // The handlers the window procedure dispatches to, and the display's characters.
     BOOL OnCreate(HWND window, LPCREATESTRUCTW create);
@@ -66,53 +73,73 @@ public:
     void OnActivate(HWND window, UINT state, HWND other, BOOL minimized);
     void OnDpiChanged(UINT dpi, const RECT& suggested);
     void OnDestroy(HWND window);
+    // Before the window loses the focus to a minimise, which takes it from the control first.
+    void keepFocus();
+    // A WM_GETOBJECT to the window or the display, where a client starts: the
+    // window's own or the one with the focus at start-up.
+    void accessibilityAsked();
     void typedIntoDisplay(wchar_t character);
     bool pressFocusedKey();
 
 private:
     friend bool PreTranslateForm1Message(HWND, MSG&);
-    friend struct ui::Form1Steps;
 
     void createControls(HINSTANCE instance);
-    void load();
-
-    // The steps Form1Steps takes through Win32.
-    void setOuterWidth(int twips);
-    void setDisplayWidth(int twips);
-    void setDisplayHeight(int twips);
-    void setMenuChecked(MenuRef entry, bool checked) { menus_.setChecked(entry.index, checked); }
-    void setMenuEnabled(MenuRef entry, bool enabled) { menus_.setEnabled(entry.index, enabled); }
-    std::u16string menuCaption(MenuRef entry) const;
-    void setMenuCaption(MenuRef entry, std::u16string_view caption) { menus_.setCaption(entry.index, caption); }
-    void menuCaptionsChanged();
-    void setToolTip(KeyRef key, std::u16string_view text);
-    void showDisplay();
-    void beep();
-    void setTimer1(bool enabled);
-    void chooseColor() { commonDialog1_.ShowColor(); }
-    void exit() { DestroyWindow(window_); }
-
-    void keepClientHeight();
     void placeControls();
-    void applyDisplayColour();
+    void loadSmallIcon();
+    void keepClientHeight();
+    void groupReachableKeys();
     HWND toolTips();
+    int pixels(int twips) const { return TwipsToPixels(twips, static_cast<int>(dpi_)); }
+
+    // Form1View: what the presenter asks, in Win32's terms.
+    void setOuterWidth(int twips) override;
+    void setDisplayWidth(int twips) override;
+    void setDisplayHeight(int twips) override;
+    void setKeyReachable(KeyRef key, bool reachable) override;
+    std::optional<KeyRef> focusedKey() const override;
+    void focusDisplay() override { SetFocus(t1_); }
+    void setMenuChecked(MenuRef entry, bool checked) override { menus_.setChecked(entry.index, checked); }
+    void setMenuEnabled(MenuRef entry, bool enabled) override { menus_.setEnabled(entry.index, enabled); }
+    std::u16string menuCaption(MenuRef entry) const override;
+    void setMenuCaption(MenuRef entry, std::u16string_view caption) override;
+    void setToolTip(KeyRef key, std::u16string_view text) override;
+    void setKeyAccessibleName(KeyRef key, std::u16string_view name) override;
+    void setDisplayAccessibleName(std::u16string_view name) override;
+    void showDisplayText(std::u16string_view text) override;
+    void setDisplayColour(Rgb colour) override;
+    void beep() override;
+    void setTimer1Running(bool running) override;
+    void showMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style) override;
+    std::optional<Rgb> chooseColour(std::optional<Rgb> current) override;
+    void endProgram() override { DestroyWindow(window_); }
 
     HWND window_;
     UINT dpi_;
-    calc::CalcState state_;
-    ModalMessages messages_{window_};
     ColorChooser commonDialog1_{window_};
     MenuBar menus_;
+    // The controls' accessible names and the keys out of reach, handed to the
+    // accessibility layer at start-up while a screen reader runs, else once a client
+    // first asks for the window or the display: COM and its service take a megabyte
+    // that a user without one would pay for nothing.
+    std::unique_ptr<Accessibility> accessibility_;
+    std::u16string displayName_;
+    std::array<std::u16string, kKeyControls.size()> keyNames_;
     std::unique_ptr<ControlFonts> fonts_;
     HWND t1_ = nullptr;
     std::array<HWND, kKeyControls.size()> keys_{};
-    HWND toolTips_ = nullptr;      // made at the first language switch: English shows none
-    std::u16string shownDisplay_;  // what T1 shows
+    std::array<bool, kKeyControls.size()> reachable_{};
+    HWND toolTips_ = nullptr;  // made at the first tool tip: English shows none
+    HICON smallIcon_ = nullptr;
     COLORREF displayColour_;
     bool timer1Enabled_ = false;
     int beeps_ = 0;
-    int outerWidth_ = kClientWidthWhenCreated;  // in twips, for a move to a screen of another DPI
-    HWND focus_ = nullptr;                      // where the focus returns when the window is active again
+    // In twips, for a move to a screen of another DPI.
+    int outerWidth_ = kClientWidthWhenCreated;
+    int displayWidth_ = kDisplayRect.width;
+    int displayHeight_ = kDisplayRect.height;
+    HWND focus_ = nullptr;  // where the focus returns when the window is active again
+    Form1Presenter presenter_{*this};
 };
 
 }  // namespace ui::win32

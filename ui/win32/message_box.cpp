@@ -8,8 +8,8 @@ namespace ui::win32 {
 static_assert(static_cast<UINT>(calc::MessageStyle::Plain) == (MB_OK));
 static_assert(static_cast<UINT>(calc::MessageStyle::Exclamation) == (MB_OK | MB_ICONEXCLAMATION));
 
-void ModalMessages::ShowMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style) {
-    MessageBoxW(owner_, Wide(text).c_str(), Wide(title).c_str(), static_cast<UINT>(style));
+void ShowMessageBox(HWND owner, std::u16string_view text, std::u16string_view title, calc::MessageStyle style) {
+    MessageBoxW(owner, Wide(text).c_str(), Wide(title).c_str(), static_cast<UINT>(style));
 }
 
 }  // namespace ui::win32

@@ -1,21 +1,15 @@
 #pragma once
-// The engine's messages as message boxes, modal to the window.
+// The window's message boxes: the engine's messages and the About box.
 
 #include <windows.h>
+
+#include <string_view>
 
 #include "engine/messages.h"
 
 namespace ui::win32 {
 
-class ModalMessages final : public calc::Messages {
-public:
-    explicit ModalMessages(HWND owner) : owner_(owner) {}
-
-    // Returns when the user has closed the box.
-    void ShowMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style) override;
-
-private:
-    HWND owner_;
-};
+// Modal to `owner`; returns when the user has closed the box.
+void ShowMessageBox(HWND owner, std::u16string_view text, std::u16string_view title, calc::MessageStyle style);
 
 }  // namespace ui::win32
