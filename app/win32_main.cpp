@@ -7,6 +7,11 @@
 #include "ui/win32/form1.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
+    // Held while the program runs, never waited on: it tells the installer and the uninstaller that a
+    // calculator runs, in any session (the name is in the namespace of all of them). Several calculators
+    // share it; Windows closes it when the program ends.
+    CreateMutexW(nullptr, FALSE, L"Global\\" CALC_RUNNING_MUTEX);
+
     // Before the window exists. Its result does not matter: without the classes the
     // keys still work, only the tool tips stay away.
     const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_USEREX_CLASSES | ICC_BAR_CLASSES};

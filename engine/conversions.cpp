@@ -281,7 +281,8 @@ NumberText DoubleToText(double value) {
         *e = 'E';
         // The doubles just below the largest one round up beyond it; the text just
         // below still reads back as the value to the digits shown.
-        if (std::string_view(e + 1, end) == "+308" && std::string_view(text.data(), e).ends_with("1.79769313486232"))
+        if (std::string_view(e + 1, end - e - 1) == "+308" &&
+            std::string_view(text.data(), e - text.data()).ends_with("1.79769313486232"))
             e[-1] = '1';
     }
     return NumberText(std::string_view(text.data(), end - text.data()));

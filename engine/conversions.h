@@ -30,7 +30,7 @@ Currency TextToCurrency(std::u16string_view text);
 // display copies into the display's own buffer rather than allocating a new one.
 class NumberText {
 public:
-    std::u16string_view view() const { return {chars_.data() + begin_, chars_.data() + kCapacity}; }
+    std::u16string_view view() const { return {chars_.data() + begin_, kCapacity - begin_}; }
     operator std::u16string_view() const { return view(); }
     operator std::u16string() const { return std::u16string(view()); }
     friend bool operator==(const NumberText& a, std::u16string_view b) { return a.view() == b; }

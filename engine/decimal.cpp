@@ -77,7 +77,8 @@ Decimal Decimal::fromDouble(double value) {
         // More fraction digits than the type holds: round to the last one it has.
         // Digits below 10^15 shifted by more than 16 places always round to zero.
         const int shift = -shown.exponent - kMaxScale;
-        decimal.magnitude = shift > 16 ? 0 : static_cast<Wide>(RoundedQuotient(shown.digits, PowerOfTen(shift)));
+        decimal.magnitude =
+            shift > 16 ? 0 : static_cast<Wide>(RoundedQuotient(shown.digits, static_cast<__int128>(PowerOfTen(shift))));
         decimal.scale = kMaxScale;
     }
     if (decimal.magnitude == 0) return {};  // no negative zero

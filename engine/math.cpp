@@ -1,10 +1,14 @@
 #include "engine/math.h"
 
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 
+#if LDBL_MANT_DIG == 113
+#include "engine/binary128.h"
+#else
 // libquadmath's own functions. Declared here rather than through <quadmath.h>, which lives
 // among GCC's own headers where clang does not look.
 extern "C" {
@@ -16,15 +20,42 @@ __float128 expq(__float128);
 __float128 logq(__float128);
 __float128 powq(__float128, __float128);
 }
+#endif
 
 namespace calc::math {
 
 namespace {
 
+#if LDBL_MANT_DIG == 113
+// Where long double is IEEE quadruple precision itself (wasm32), the C library computes its
+// sine, cosine, tangent and arc tangent, reducing arguments exactly as libquadmath does; its
+// exp, log and pow are only double precision, and engine/binary128.cpp has them instead. The
+// arguments are doubles, so narrowing them back is exact.
+using Quad = long double;
+Quad QuadSin(Quad x) { return std::sin(x); }
+Quad QuadCos(Quad x) { return std::cos(x); }
+Quad QuadTan(Quad x) { return std::tan(x); }
+Quad QuadAtan(Quad x) { return std::atan(x); }
+Quad QuadExp(Quad x) { return binary128::Exp(static_cast<double>(x)); }
+Quad QuadLog(Quad x) { return binary128::Log(static_cast<double>(x)); }
+Quad QuadPow(Quad base, Quad exponent) {
+    return binary128::Pow(static_cast<double>(base), static_cast<double>(exponent));
+}
+#else
+using Quad = __float128;
+Quad QuadSin(Quad x) { return sinq(x); }
+Quad QuadCos(Quad x) { return cosq(x); }
+Quad QuadTan(Quad x) { return tanq(x); }
+Quad QuadAtan(Quad x) { return atanq(x); }
+Quad QuadExp(Quad x) { return expq(x); }
+Quad QuadLog(Quad x) { return logq(x); }
+Quad QuadPow(Quad base, Quad exponent) { return powq(base, exponent); }
+#endif
+
 // Every double is exactly a quadruple, and the conversion back rounds to nearest, once.
-template <__float128 (*Quad)(__float128)>
+template <Quad (*Function)(Quad)>
 double Rounded(double x) {
-    return static_cast<double>(Quad(x));
+    return static_cast<double>(Function(x));
 }
 
 // 2^k for the exponents of normal doubles, built from its bits.
@@ -58,12 +89,12 @@ std::optional<double> ExactWholePower(double base, double exponent) {
 
 }  // namespace
 
-double Sin(double x) { return Rounded<sinq>(x); }
-double Cos(double x) { return Rounded<cosq>(x); }
-double Tan(double x) { return Rounded<tanq>(x); }
-double Atan(double x) { return Rounded<atanq>(x); }
-double Exp(double x) { return Rounded<expq>(x); }
-double Log(double x) { return Rounded<logq>(x); }
+double Sin(double x) { return Rounded<QuadSin>(x); }
+double Cos(double x) { return Rounded<QuadCos>(x); }
+double Tan(double x) { return Rounded<QuadTan>(x); }
+double Atan(double x) { return Rounded<QuadAtan>(x); }
+double Exp(double x) { return Rounded<QuadExp>(x); }
+double Log(double x) { return Rounded<QuadLog>(x); }
 
 // The small whole powers people type are exact or one rounding away, and need no quadruple.
 double Pow(double base, double exponent) {
@@ -71,7 +102,7 @@ double Pow(double base, double exponent) {
     if (exponent == 1) return base;
     if (exponent == 2) return base * base;  // one multiplication, rounded correctly
     if (const std::optional<double> exact = ExactWholePower(base, exponent)) return *exact;
-    return static_cast<double>(powq(base, exponent));
+    return static_cast<double>(QuadPow(base, exponent));
 }
 
 // IEEE 754 has the square root rounded correctly, like + - * /, and on both systems it is

@@ -23,8 +23,10 @@ std::u16string TextCharacters() {
     for (const KeyToolTip& row : kKeyToolTips) add(row.text);
     for (const KeyName& row : kKeyNames) add(row.text);
     for (const Texts& texts : {kDisplayName, kClearEntryName, kDivMessage}) add(texts);
-    std::ranges::sort(characters);
-    characters.erase(std::ranges::unique(characters).begin(), characters.end());
+    // The iterator forms: clang 14 cannot instantiate libstdc++ 12's ranges::subrange, which
+    // ranges::unique returns, and the fuzz preset builds this file with it.
+    std::sort(characters.begin(), characters.end());
+    characters.erase(std::unique(characters.begin(), characters.end()), characters.end());
     return characters;
 }
 

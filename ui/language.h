@@ -21,6 +21,14 @@ enum class Language : std::size_t { English, Persian, Count };
 
 inline constexpr auto kLanguageCount = static_cast<std::size_t>(Language::Count);
 
+// How a front-end that marks its texts marks each language's: its BCP 47 tag and whether it
+// is written from right to left (the layout of the window never mirrors).
+struct LanguageMark {
+    std::string_view tag;
+    bool rightToLeft;
+};
+inline constexpr std::array<LanguageMark, kLanguageCount> kLanguageMarks{{{"en", false}, {"fa", true}}};
+
 // One text in each language, indexed by Language.
 struct Texts {
     std::array<std::u16string_view, kLanguageCount> inLanguage;

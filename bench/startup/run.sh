@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Start-up of the calculator beside startup-floor, under a private Xvfb: the time
-# from starting each program to its window being mapped, and its peak resident
-# memory, over RUNS interleaved runs each (after one unmeasured warm-up run of
-# each, which fills the font and file caches).
+# from starting each program to its window being mapped and first painted, the
+# processor time it took, and its private and peak resident memory, the medians
+# of RUNS interleaved runs each (after one unmeasured warm-up run of each, which
+# fills the font and file caches). On a shared machine pin it to a few
+# processors, e.g. `taskset -c 2,3 bench/startup/run.sh`.
 #
 #   bench/startup/run.sh [BUILD_DIR [RUNS]]     (default: build, 20)
 set -euo pipefail
@@ -25,9 +27,18 @@ done
 # The median of one column of a results file.
 median() { cut -d' ' -f"$2" "$1" | sort -n | awk -f "$root/bench/median.awk"; }
 
-calc_ms=$(median "$results/calc" 1) floor_ms=$(median "$results/floor" 1)
-calc_kib=$(median "$results/calc" 2) floor_kib=$(median "$results/floor" 2)
-echo "median of $runs runs        time to map     peak resident"
-printf '%-24s %10.1f ms %12.0f KiB\n' qorvandel-calc "$calc_ms" "$calc_kib" startup-floor "$floor_ms" "$floor_kib"
-awk -v t="$calc_ms" -v ft="$floor_ms" -v m="$calc_kib" -v fm="$floor_kib" 'BEGIN {
-  printf "%-24s %10.2fx    %12.2fx\n", "ratio (goal 1.15x, 1.2x)", t / ft, m / fm }'
+columns=("map ms" "paint ms" "CPU ms" "private KiB" "peak KiB")
+printf '%-26s' "median of $runs runs"
+printf '%12s' "${columns[@]}"
+printf '\n'
+for program in calc floor; do
+  printf '%-26s' "$program"
+  for column in 1 2 3 4 5; do printf '%12s' "$(median "$results/$program" "$column")"; done
+  printf '\n'
+done
+printf '%-26s' "ratio (goal 1.05x)"
+for column in 1 2 3 4 5; do
+  awk -v c="$(median "$results/calc" "$column")" -v f="$(median "$results/floor" "$column")" \
+    'BEGIN { printf "%11.3fx", c / f }'
+done
+printf '\n'

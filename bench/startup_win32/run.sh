@@ -24,11 +24,15 @@ results=$(mktemp -d)
 "$wine" --start
 trap '"$wine" --stop; "$wine" --stop-display; rm -rf "$results"' EXIT
 
-"$wine" "$probe" "$calc" >/dev/null
-"$wine" "$probe" "$floor" >/dev/null
+# One run of the probe on PROGRAM, its line without the CR that Wine's console adds.
+probe() { "$wine" "$probe" "$1" | tr -d '\r'; }
+# The warm-up runs may fail: under Wine the first program after the prefix boots is reported idle
+# before it has shown its window, and the probe says so.
+probe "$calc" >/dev/null 2>&1 || true
+probe "$floor" >/dev/null 2>&1 || true
 for ((i = 0; i < runs; i++)); do
-  "$wine" "$probe" "$calc" >>"$results/calc"
-  "$wine" "$probe" "$floor" >>"$results/floor"
+  probe "$calc" >>"$results/calc"
+  probe "$floor" >>"$results/floor"
 done
 
 # The median of one column of a results file.

@@ -12,3 +12,8 @@ for size in 16 32 48 64 128 256; do
   mkdir -p "hicolor/${size}x${size}/apps"
   rsvg-convert --width "$size" --height "$size" --output "hicolor/${size}x${size}/apps/$name.png" "$source"
 done
+# Sizes only Windows asks for, which the icon theme has no folders for: the title bar's small icon at
+# 125%, 150% and 250%.
+for size in 20 24 40; do
+  rsvg-convert --width "$size" --height "$size" --output "windows/$name-$size.png" hicolor/scalable/apps/$name.svg
+done

@@ -15,3 +15,12 @@ set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 # cpack reads the installer script from NSIS.template.in in this folder, and the installer's name from CPackOptions.
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackOptions.cmake)
+# What the installer and the uninstaller read off the program's build: the mutex each running calculator
+# holds, and the copyright of its version resource (ui/win32/CMakeLists.txt).
+set(CPACK_CALC_RUNNING_MUTEX ${CALC_RUNNING_MUTEX})
+set(CPACK_CALC_COPYRIGHT ${CALC_COPYRIGHT})
+# The shortcut's description is the menu entry's comment, in the installer's two languages.
+file(STRINGS ${PROJECT_SOURCE_DIR}/data/desktop-entry.desktop.in CPACK_CALC_SHORTCUT_COMMENT REGEX "^Comment=" ENCODING UTF-8)
+string(REPLACE "Comment=" "" CPACK_CALC_SHORTCUT_COMMENT "${CPACK_CALC_SHORTCUT_COMMENT}")
+file(STRINGS ${PROJECT_SOURCE_DIR}/data/desktop-entry.desktop.in CPACK_CALC_SHORTCUT_COMMENT_FA REGEX "^Comment\\[fa\\]=" ENCODING UTF-8)
+string(REPLACE "Comment[fa]=" "" CPACK_CALC_SHORTCUT_COMMENT_FA "${CPACK_CALC_SHORTCUT_COMMENT_FA}")

@@ -130,6 +130,7 @@ void Form1LayoutTest::menuBarStructure() {
 }
 
 void Form1LayoutTest::window() {
+    QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
     QCOMPARE(form_->centralWidget()->y(), form_->menuBar()->height());
     QCOMPARE(form_->minimumSize(), form_->maximumSize());
     // The client area's corner, below the menu bar, at (4095, 2895) twips.

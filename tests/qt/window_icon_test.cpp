@@ -1,5 +1,7 @@
-// The window's icon offers every size that data/icons/render.sh drew, each its own drawing, so that a
-// title bar, a dock or a high-density task bar shows it sharp.
+// The window's icon offers every size that data/icons/render.sh drew up to 64 px, each its own drawing, so
+// that a title bar, a task bar button or a task switcher shows it sharp, at twice the scale too. The larger
+// sizes, for docks and launchers, are installed as theme icons instead: a window icon's every size is read
+// and sent to the window manager at each start.
 
 #include <QDir>
 #include <QIcon>
@@ -14,10 +16,10 @@ class WindowIconTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void offersEachDrawnSize();
+    void offersEachDrawnSizeUpTo64();
 };
 
-void WindowIconTest::offersEachDrawnSize() {
+void WindowIconTest::offersEachDrawnSizeUpTo64() {
     const QDir drawn(QStringLiteral(CALC_ICON_DIR "/hicolor"));
     QStringList sizes = drawn.entryList({QStringLiteral("*x*")}, QDir::Dirs);
     std::ranges::sort(sizes, {}, [](const QString& folder) { return folder.section(QLatin1Char('x'), 0, 0).toInt(); });
@@ -29,7 +31,8 @@ void WindowIconTest::offersEachDrawnSize() {
     for (const QString& folder : sizes) {
         const int pixels = folder.section(QLatin1Char('x'), 0, 0).toInt();
         const QSize size(pixels, pixels);
-        QVERIFY2(icon.availableSizes().contains(size), qPrintable(folder));
+        QVERIFY2(icon.availableSizes().contains(size) == (pixels <= 64), qPrintable(folder));
+        if (pixels > 64) continue;
         const QImage file(drawn.filePath(folder + QStringLiteral("/apps/icon.png")));
         // The pixmap keeps its colours premultiplied by their alpha, so the file's are compared that way.
         const QImage shown = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -77,17 +77,35 @@ TEST_F(WindowReachableKeys, TabSpaceAndEnterNeverRunAFunctionKeyInTheStandardVie
     }
 }
 
-TEST_F(WindowReachableKeys, TheStandardViewMovesTheFocusFromAFunctionKeyToTheDisplay) {
-    form_->choose("Sci");
-    form_->setFocus("Command18");  // "Sin"
-    EXPECT_EQ(form_->focus(), "Command18");
-    form_->choose("standard");
-    EXPECT_EQ(form_->focus(), "T1");
-    // A key of the standard block keeps it.
-    form_->choose("Sci");
-    form_->setFocus("Command15");
-    form_->choose("standard");
-    EXPECT_EQ(form_->focus(), "Command15");
+// Where the focus is after a view switch: a control still in view keeps it; a
+// function key that the standard view puts out of reach hands it to the display.
+struct ViewSwitch {
+    bool fromScientific;
+    std::string_view focused;
+    std::string_view item;
+    std::string_view focusAfter;
+};
+
+constexpr ViewSwitch kViewSwitches[] = {
+    {false, "Command10", "Sci", "Command10"},  // "5"
+    {false, "Command10", "standard", "Command10"},
+    {true, "Command10", "standard", "Command10"},
+    {false, "T1", "Sci", "T1"},
+    {true, "Command18", "standard", "T1"},  // "Sin"
+    {true, "Command34", "standard", "T1"},  // "CDec"
+    {true, "Command18", "Sci", "Command18"},
+};
+
+TEST_F(WindowReachableKeys, AViewSwitchMovesTheFocusOnlyFromAKeyItPutsOutOfReach) {
+    for (const ViewSwitch& run : kViewSwitches) {
+        SCOPED_TRACE(testing::Message() << run.focused << (run.fromScientific ? " in the scientific view, " : ", ")
+                                        << run.item);
+        form_->choose(run.fromScientific ? "Sci" : "standard");
+        form_->setFocus(run.focused);
+        ASSERT_EQ(form_->focus(), run.focused);
+        form_->choose(run.item);
+        EXPECT_EQ(form_->focus(), run.focusAfter);
+    }
 }
 
 }  // namespace

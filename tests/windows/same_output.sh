@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Replays the same input through the native calc-replay and through calc-replay.exe under
-# Wine; both must write the same bytes to standard output and standard error and end with
+# Replays the same input through the native calc-replay and through a cross-built one under
+# its emulator (calc-replay.exe under Wine, or the WebAssembly build under Node.js); both
+# must write the same bytes to standard output and standard error and end with
 # the same exit status. The inputs: the keys of every trace fixture, one million keys from
 # gen-keys, input that is not keys (an unknown key, a line far longer than any key,
 # bytes outside ASCII, Ctrl+Z, which ends text-mode input on Windows, and NUL), blanks
 # and tabs after the captions (cmd's `echo 7 |` sends "7 "), and the arguments --help,
 # /? and one that is refused.
-#   same_output.sh NATIVE_BIN WINE CALC_REPLAY_EXE TRACE_FOLDER WORK_FOLDER
+#   same_output.sh NATIVE_BIN EMULATOR CALC_REPLAY TRACE_FOLDER WORK_FOLDER [SIDE_NAME]
 set -euo pipefail
-native_bin=$1 wine=$2 exe=$3 traces=$4 work=$5
+native_bin=$1 emulator=$2 cross_replay=$3 traces=$4 work=$5 side=${6:-Windows}
 
 for program in calc-replay gen-keys trace-keys; do
   if [[ ! -x $native_bin/$program ]]; then
@@ -51,17 +52,17 @@ compare() {
   shift
   local what="$input${1:+ $*}"
   if ! difference=$(cmp <(replay linux "$input" "$native_bin/calc-replay" "$@") \
-    <(replay windows "$input" "$wine" "$exe" "$@") 2>&1); then
+    <(replay other "$input" "$emulator" "$cross_replay" "$@") 2>&1); then
     failed=1
     echo "$what: the outputs differ at ${difference#* differ: } (carriage returns shown as ^M):" >&2
     line=$(sed -nE 's/.* line ([0-9]+).*/\1/p' <<<"$difference")
     if [[ -n $line ]]; then
       echo "Linux:   $(replay linux "$input" "$native_bin/calc-replay" "$@" | sed -n "${line}p;${line}q" | cat -v)" >&2
-      echo "Windows: $(replay windows "$input" "$wine" "$exe" "$@" | sed -n "${line}p;${line}q" | cat -v)" >&2
+      echo "$side: $(replay other "$input" "$emulator" "$cross_replay" "$@" | sed -n "${line}p;${line}q" | cat -v)" >&2
     fi
-  elif ! cmp -s linux.err windows.err; then
+  elif ! cmp -s linux.err other.err; then
     failed=1
-    printf '%s: standard error differs\nLinux:\n%s\nWindows:\n%s\n' "$what" "$(cat linux.err)" "$(cat windows.err)" >&2
+    printf '%s: standard error differs\nLinux:\n%s\n%s:\n%s\n' "$what" "$(cat linux.err)" "$side" "$(cat other.err)" >&2
   else
     echo "$what: the same$(head -c 200 linux.err | sed -n '1s/^/, /p')"
   fi

@@ -24,6 +24,9 @@ DisplayBox::DisplayBox(QWidget* parent) : QLineEdit(parent) {
         colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
     setPalette(colours);
 
+    // A child, so that tests can drive the blink.
+    caretBlink_.setParent(this);
+    caretBlink_.setObjectName(QStringLiteral("caretBlink"));
     connect(&caretBlink_, &QTimer::timeout, this, [this] {
         caretOn_ = !caretOn_;
         update(caretRect());

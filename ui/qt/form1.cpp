@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
-#include <QIcon>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,6 +11,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "ui/brand.h"
@@ -19,9 +19,12 @@
 #include "ui/qt/color_chooser.h"
 #include "ui/qt/display_box.h"
 #include "ui/qt/key_button.h"
+#include "ui/qt/key_masks.h"
 #include "ui/qt/key_sequence.h"
+#include "ui/qt/menu_bar.h"
 #include "ui/qt/message_box.h"
 #include "ui/qt/pixels.h"
+#include "ui/qt/program_icon.h"
 #include "ui/qt/qt_text.h"
 
 namespace ui {
@@ -35,32 +38,11 @@ constexpr Qt::WindowFlags kFixedSingleBorder = Qt::Window | Qt::CustomizeWindowH
 // DejaVu Sans has the Persian glyphs and ships in fonts-dejavu-core.
 constexpr std::string_view kFontFamily = "DejaVu Sans";
 
-constexpr std::array kIconSizes{CALC_ICON_SIZES};  // the drawn sizes, from the build
-
-QIcon ProgramIcon() {
-    QIcon icon;
-    // With its size given, each file is read only when the window system asks for it.
-    for (const int size : kIconSizes)
-        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/icon.png").arg(size), QSize(size, size));
-    return icon;
-}
-
 // A command that opens a modal box runs from the event loop, once the event that
 // chose it is done: whoever chose it, a screen reader's action call too, gets its
 // answer at once instead of when the box is closed. The steps stay those of a click.
 constexpr bool OpensModalBox(MenuCommand command) {
     return command == MenuCommand::ChooseColor || command == MenuCommand::About;
-}
-
-// Neighbouring keys overlap by a pixel. Each key keeps only the part that no key
-// above it covers, so that a key's repaint spills onto no neighbour; all that is
-// lost is the odd pixel a neighbour's rounded corner used to let through.
-void KeepToVisibleParts(const std::vector<QWidget*>& bottomToTop) {
-    for (auto lower = bottomToTop.begin(); lower != bottomToTop.end(); ++lower) {
-        QRegion visible((*lower)->geometry());
-        for (auto upper = lower + 1; upper != bottomToTop.end(); ++upper) visible -= (*upper)->geometry();
-        if (visible != QRegion((*lower)->geometry())) (*lower)->setMask(visible.translated(-(*lower)->pos()));
-    }
 }
 
 }  // namespace
@@ -114,7 +96,7 @@ void Form1::createControls() {
     connect(t1_, &DisplayBox::characterTyped, this,
             [this](QChar character) { presenter_.typeIntoDisplay(character.unicode()); });
 
-    std::vector<QWidget*> made;  // bottom to top
+    std::vector<KeyButton*> made;  // bottom to top
     for (const std::size_t row : kKeyRowsInFocusOrder) {
         const KeyControl& control = kKeyControls[row];
         auto* button = new KeyButton(ToQString(Caption(control)), client_);
@@ -127,7 +109,7 @@ void Form1::createControls() {
         keys_[row] = button;
         made.push_back(button);
     }
-    KeepToVisibleParts(made);
+    new KeyMasks(std::move(made), client_);
 
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(kTimer1IntervalMs);
@@ -135,37 +117,35 @@ void Form1::createControls() {
 }
 
 void Form1::createMenus() {
-    QMenu* menu = nullptr;  // never null below: the table starts with a menu
-    for (std::size_t row = 0; row < kMenuEntries.size(); ++row) {
-        const MenuEntry& entry = kMenuEntries[row];
-        QAction* action = nullptr;
-        if (entry.kind == MenuEntryKind::Menu) {
-            menu = menuBar()->addMenu(ToQString(entry.caption));
-            menu->setObjectName(ToQString(entry.name));
-            action = menu->menuAction();
-        } else if (entry.kind == MenuEntryKind::Separator) {
-            // A plain line: styles draw a separator's text as a section heading.
-            action = menu->addSeparator();
-        } else {
-            action = menu->addAction(ToQString(entry.caption));
+    // A menu, then its items and separators up to the next menu; the table starts with a menu.
+    for (std::size_t row = 0; row < kMenuEntries.size();) {
+        QMenu* menu = menuBar()->addMenu(ToQString(kMenuEntries[row].caption));
+        menu->setObjectName(ToQString(kMenuEntries[row].name));
+        wireMenuEntry(row, *menu->menuAction());
+        for (++row; row < kMenuEntries.size() && kMenuEntries[row].kind != MenuEntryKind::Menu; ++row) {
+            const MenuEntry& entry = kMenuEntries[row];
+            // A separator is a plain line: styles draw a separator's text as a section heading.
+            wireMenuEntry(row, entry.kind == MenuEntryKind::Separator ? *menu->addSeparator()
+                                                                      : *menu->addAction(ToQString(entry.caption)));
         }
-        action->setObjectName(ToQString(entry.name));
-        action->setCheckable(entry.checkable);
-        if (!entry.shortcut.empty()) {
-            const QKeySequence shortcut = ToKeySequence(entry.shortcut);
-            action->setShortcut(shortcut);
-            t1_->reserveShortcut(shortcut);
-        }
-        if (entry.command != MenuCommand::None)
-            connect(
-                action, &QAction::triggered, this, [this, command = entry.command] { presenter_.choose(command); },
-                OpensModalBox(entry.command) ? Qt::QueuedConnection : Qt::DirectConnection);
-        menuEntries_[row] = action;
     }
-    // The bar keeps the height of its captions as created: texts of another
-    // script come in other faces of other heights, and the window and every
-    // control would move with the language.
-    menuBar()->setFixedHeight(menuBar()->sizeHint().height());
+    SetUpMenuBar(*this);
+}
+
+void Form1::wireMenuEntry(std::size_t row, QAction& action) {
+    const MenuEntry& entry = kMenuEntries[row];
+    action.setObjectName(ToQString(entry.name));
+    action.setCheckable(entry.checkable);
+    if (!entry.shortcut.empty()) {
+        const QKeySequence shortcut = ToKeySequence(entry.shortcut);
+        action.setShortcut(shortcut);
+        t1_->reserveShortcut(shortcut);
+    }
+    if (entry.command != MenuCommand::None)
+        connect(
+            &action, &QAction::triggered, this, [this, command = entry.command] { presenter_.choose(command); },
+            OpensModalBox(entry.command) ? Qt::QueuedConnection : Qt::DirectConnection);
+    menuEntries_[row] = &action;
 }
 
 void Form1::placeOnScreen() {

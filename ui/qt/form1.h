@@ -43,6 +43,8 @@ signals:
 private:
     void createControls();
     void createMenus();
+    // Names an entry of the menu table's row, gives it its shortcut and connects its command.
+    void wireMenuEntry(std::size_t row, QAction& action);
     void placeOnScreen();
 
     // Form1View, through Qt.

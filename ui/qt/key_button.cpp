@@ -2,7 +2,15 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QStyleOptionButton>
+#include <algorithm>
+#include <cmath>
+#include <functional>
 
 namespace ui {
 
@@ -45,6 +53,20 @@ QKeyEvent AsSpace(const QKeyEvent& event) {
     return QKeyEvent(event.type(), Qt::Key_Space, event.modifiers(), QStringLiteral(" "), event.isAutoRepeat());
 }
 
+// A square of this many pixels at a corner holds the whole of a style's rounding.
+constexpr int kCornerPixels = 3;
+
+// Draws the corner of `drawn` that lies at the far ends of `right` and `bottom`
+// square: each pixel of the corner's block takes the colour its row or column
+// has just past the block, so the edges run straight into the corner.
+void SquareCorner(QImage& drawn, bool right, bool bottom, int block) {
+    const auto x = [&](int i) { return right ? drawn.width() - 1 - i : i; };
+    const auto y = [&](int j) { return bottom ? drawn.height() - 1 - j : j; };
+    for (int j = 0; j < block; ++j)
+        for (int i = 0; i < block; ++i)
+            drawn.setPixel(x(i), y(j), i >= j ? drawn.pixel(x(block), y(j)) : drawn.pixel(x(i), y(block)));
+}
+
 }  // namespace
 
 KeyButton::KeyButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
@@ -61,6 +83,63 @@ void KeyButton::setInView(bool inView) {
     changed.focusable = true;
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
+}
+
+void KeyButton::setSquareCorners(const std::array<bool, 4>& square) {
+    if (square == squareCorners_) return;
+    squareCorners_ = square;
+    update();
+}
+
+void KeyButton::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    if (std::ranges::none_of(squareCorners_, std::identity{})) return;
+
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const qreal ratio = devicePixelRatioF();
+    const int block = int(std::ceil(kCornerPixels * ratio));
+    // Keys of one size in one state have the same corners: they are drawn once.
+    const QString key = QStringLiteral("calc-key-corners-%1-%2-%3x%4-%5-%6")
+                            .arg(uint(option.state))
+                            .arg(uint(option.features))
+                            .arg(width())
+                            .arg(height())
+                            .arg(ratio)
+                            .arg(palette().cacheKey());
+    QPixmap corners;
+    if (!QPixmapCache::find(key, &corners)) {
+        // The corners alone, and the row and column past each, drawn again off
+        // screen, without the caption, and squared there.
+        const int side = kCornerPixels + 1;
+        QRegion around;
+        for (const bool right : {false, true})
+            for (const bool bottom : {false, true})
+                around += QRect(right ? width() - side : 0, bottom ? height() - side : 0, side, side);
+        QImage drawn((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter offscreen(&drawn);
+            offscreen.setClipRegion(around);
+            style()->drawControl(QStyle::CE_PushButtonBevel, &option, &offscreen, this);
+        }
+        for (const bool right : {false, true})
+            for (const bool bottom : {false, true}) SquareCorner(drawn, right, bottom, block);
+        corners = QPixmap::fromImage(std::move(drawn));
+        QPixmapCache::insert(key, corners);
+    }
+
+    QPainter painter(this);
+    for (int corner = 0; corner < 4; ++corner) {
+        if (!squareCorners_[corner]) continue;
+        const bool right = corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner;
+        const bool bottom = corner == Qt::BottomLeftCorner || corner == Qt::BottomRightCorner;
+        const QRect logical(right ? width() - kCornerPixels : 0, bottom ? height() - kCornerPixels : 0, kCornerPixels,
+                            kCornerPixels);
+        const QRect device(right ? corners.width() - block : 0, bottom ? corners.height() - block : 0, block, block);
+        painter.drawPixmap(logical, corners, device);
+    }
 }
 
 void KeyButton::keyPressEvent(QKeyEvent* event) {

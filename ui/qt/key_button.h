@@ -5,6 +5,7 @@
 // and shown, as every key does.
 
 #include <QPushButton>
+#include <array>
 
 namespace ui {
 
@@ -17,12 +18,18 @@ public:
     bool inView() const { return inView_; }
     void setInView(bool inView);
 
+    // The corners, by Qt::Corner, where the key meets its neighbours: drawn square
+    // there, so that no gap of a rounded corner shows where keys meet.
+    void setSquareCorners(const std::array<bool, 4>& square);
+
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     bool inView_ = true;
+    std::array<bool, 4> squareCorners_{};
 };
 
 }  // namespace ui

@@ -1,13 +1,26 @@
 #!/usr/bin/env bash
 # The Windows packages under Wine, one step per CTest test, in a Wine prefix of their own under WORK_DIR:
-#   packages   builds the zip and the installer with cpack; the installer has the program's icon
+#   packages   builds the zip and the installer with cpack; the installer has the program's icon; and
+#              installers of the same files named one version older and one newer, for the upgrades
 #   prefix     makes a fresh prefix (one wineboot for all the steps)
-#   zip        the zip holds exactly its files, and its programs run from the unpacked folder
+#   zip        the zip holds exactly its files, and its programs run from the unpacked folder; their
+#              resources: version, manifest, and the calculator's icon
 #   install    a silent per-user install: the files, the shortcut, the uninstall entry, and nothing else
 #              (the version in the file names is also that of the program's and the installer's resources)
 #   window     the installed program starts and shows its window
 #   upgrade    a second install over the first stays in place and leaves one uninstall entry
-#   uninstall  the uninstall entry's silent uninstall removes the files, the shortcut and the entry
+#   upgrade_running    a newer installer, while the calculator runs, changes nothing and says so (exit
+#              code 3); once the calculator is closed it upgrades
+#   downgrade  an older installer is refused (exit code 5), unless /AllowDowngrade asks for it
+#   uninstall_running  the entry's uninstall, while the calculator runs, changes nothing and says so
+#   running_pages      the installer started interactively while the calculator runs asks to close it:
+#              Cancel ends it with exit code 3, Retry once the calculator is closed goes on to its pages
+#   locked_file        a reinstall that cannot write one of its files stops and says so (exit code 2)
+#   other_mode an install for all users over the per-user one is refused (exit code 6)
+#   other_folder       a reinstall into another folder (/D=) removes the copy in the first
+#   second_installer   an installer started while another one runs changes nothing (exit code 4)
+#   uninstall  the uninstall entry's silent uninstall removes the files, the shortcut and the entry; it
+#              returns when it is done, and leaves nothing in %TEMP% nor for the next restart
 #   all_users  the same for an administrator's install, for all users, and its uninstall
 #   languages  the installer offers English and Persian, and chooses the one of Windows for its pages
 # Usage: check-windows-packages.sh STEP BUILD_DIR WORK_DIR PACKAGE_PROBE VERSION
@@ -15,6 +28,15 @@ set -euo pipefail
 step=$1 build=$2 work=$3 probe=$4 version=$5
 packages=$work/packages
 name=qorvandel-calc-$version-win64
+# The versions just before and after this one, for installers of the same files named so.
+IFS=. read -r major minor _ <<<"$version"
+older=$((minor > 0 ? major : major - 1)).$((minor > 0 ? minor - 1 : 9)).0
+newer=$major.$((minor + 1)).0
+# The installer of VERSION; the other versions' are made in folders of their own, for cpack clears its
+# working folder.
+setup() {
+  if [[ $1 == "$version" ]]; then echo "$packages/$name-setup.exe"; else echo "$packages/$1/qorvandel-calc-$1-win64-setup.exe"; fi
+}
 app="Qorvandel Calculator"
 key='Software\Microsoft\Windows\CurrentVersion\Uninstall\org.example.qorvandel.calc'
 
@@ -28,8 +50,14 @@ fail() {
 }
 # Wine writes CRLF; the checks compare plain lines.
 win() { wine "$@" | tr -d '\r'; }
-# Waits until every program of the prefix has ended (the uninstaller runs on from a copy of itself).
+# Waits until every program of the prefix has ended.
 settle() { wineserver -w; }
+# Runs a Windows program, and prints its exit status alone.
+exit_status() {
+  local status=0
+  wine "$@" >/dev/null || status=$?
+  echo "$status"
+}
 # A Windows path as a path of this system, through drive_c (winepath names the drive's link).
 unix_path() {
   local path
@@ -52,6 +80,10 @@ entries_named() {
 drive_contents() {
   (cd "$WINEPREFIX/drive_c" && find . -path ./windows/temp -prune -o -path "./users/*/Temp" -prune -o -print | LC_ALL=C sort)
 }
+# And the temporary ones alone: %TEMP% and Windows' own.
+temp_contents() {
+  (cd "$WINEPREFIX/drive_c" && find ./windows/temp ./users/*/Temp | LC_ALL=C sort)
+}
 # What was added to the drive since the install began, but the folders that FOLDER lies in (such as
 # %LOCALAPPDATA%\Programs, which Windows keeps for every user's programs); and what was removed.
 added_since_install() {
@@ -63,8 +95,8 @@ added_since_install() {
 removed_since_install() { drive_contents | LC_ALL=C comm -23 "$work/drive-before" -; }
 # The software keys of the prefix's registry, for the machine and the user, with their values; but the
 # calculator's uninstall entry, keys without values (Wine leaves them out once they have subkeys), the
-# times of change, the date Wine stamps at each start, and the uninstaller's temporary copy of itself,
-# which it leaves for Windows to delete at restart. The system keys are Wine's, rewritten by its drivers.
+# times of change and the date Wine stamps at each start. The system keys are Wine's, rewritten by its
+# drivers; but the files left for Windows to delete at the next restart are listed.
 registry_contents() {
   wineserver -w # the registry files are written when the server ends
   # The .reg files double each backslash of a key's name.
@@ -72,8 +104,9 @@ registry_contents() {
     {
       sub(/\] [0-9]+\n/, "]\n")
       gsub(/\n#time=[0-9a-f]+/, "")
-      gsub(/\n"(DriverDateData|PendingFileRenameOperations)"=[^\n]*/, "")
+      gsub(/\n"DriverDateData"=[^\n]*/, "")
       if ($1 ~ /^\[Software\\/ && $1 != ENVIRON["entry"] && index($0, "\n") > 0) print $0 "\n"
+      if (match($0, /\n"PendingFileRenameOperations"=[^\n]*/)) print substr($0, RSTART + 1, RLENGTH - 1)
     }' "$WINEPREFIX"/*.reg
 }
 
@@ -96,10 +129,10 @@ installer_pages() {
   probe_on_display LC_ALL="$1" wine "$probe" pages "$packages/$name-setup.exe" | sed 's/ *$//'
 }
 
-# The version resource of FILE gives the project's version.
+# The version resource of FILE gives the project's version, and LICENSE's holder and copyright.
 has_the_version() {
-  diff -u <(printf '%s\n' "file version: $version.0" "product version: $version") <(win "$probe" version "$1") ||
-    fail "$1 has another version"
+  diff -u <(printf '%s\n' "file version: $version.0" "product version: $version" "company: Qorvandel" \
+    "copyright: Copyright (c) 2026 Qorvandel") <(win "$probe" version "$1") || fail "$1 has another version resource"
 }
 
 # Snapshots of the prefix's drive and registry before an install, for the checks that it changed nothing else.
@@ -113,23 +146,56 @@ prefix_as_before() {
   [[ -z $(added_since_install "$1")$(removed_since_install) ]] || fail "the drive is not as before the install"
   diff -u "$work/registry-before" <(registry_contents) || fail "the registry is not as before the install"
 }
-# Uninstalls as Apps & features does, with the command line of the uninstall entry under ROOT.
-uninstall_through_entry() {
+# The uninstall entry's quiet uninstall command under ROOT, one word a line: the program, then its arguments.
+quiet_uninstall_command() {
   local command arguments
   command=$(entry_value "$1" QuietUninstallString)
   [[ $command =~ ^\"([^\"]+)\"\ (.*)$ ]] || fail "no quiet uninstall command: '$command'"
   read -ra arguments <<<"${BASH_REMATCH[2]}"
-  win "${BASH_REMATCH[1]}" "${arguments[@]}"
+  printf '%s\n' "${BASH_REMATCH[1]}" "${arguments[@]}"
+}
+# Uninstalls as Apps & features does, with the command line of the uninstall entry under ROOT. The
+# command returns once the uninstall is done, with its success, and leaves nothing in %TEMP%, nor in the
+# registry for the next restart to delete (the registry is compared by prefix_as_before).
+uninstall_through_entry() {
+  local command status
+  mapfile -t command < <(quiet_uninstall_command "$1")
+  temp_contents >"$work/temp-before"
+  status=$(exit_status "${command[@]}")
+  [[ $status == 0 ]] || fail "the uninstall's exit code is $status"
+  # Before anything else ends: what a script that waits for the command sees next.
+  [[ -z $(entry_value "$1" DisplayName) ]] || fail "the command returned before the uninstall was done"
+  [[ ! -e $(unix_path "${command[0]%\\*}\\qorvandel-calc.exe") ]] || fail "the command returned before the program was removed"
   settle
-  [[ -z $(entry_value "$1" DisplayName) ]] || fail "the uninstall entry is still there"
+  diff -u "$work/temp-before" <(temp_contents) || fail "the uninstall left files in %TEMP%"
+}
+# Checks that the calculator installed per user is still the one of VERSION, all of it, in FOLDER
+# (Windows path) and that no file of its folder was written since MARKER was.
+still_installed() {
+  local dir
+  dir=$(unix_path "$2")
+  check_installed "$dir" "$1"
+  [[ $(entry_value HKCU DisplayVersion) == "$1" ]] || fail "the entry's version is '$(entry_value HKCU DisplayVersion)', not $1"
+  [[ $(entry_value HKCU InstallLocation) == "$2" ]] || fail "the entry points elsewhere"
+  [[ -f $(unix_path "$(start_menu)\\$app.lnk") ]] || fail "the shortcut is gone"
+  [[ -z $(find "$dir" -cnewer "$3") ]] || fail "files of the installed calculator were written"
+}
+# Runs the command ARGS while the installed calculator runs, and prints the command's exit status.
+while_the_calculator_runs() {
+  local report
+  report=$(probe_on_display wine "$probe" while-running "$(local_programs)\\$app\\qorvandel-calc.exe" "$@")
+  [[ $report == *$'\nprogram exit: 0' ]] || fail "the calculator did not run, or did not end: $report"
+  sed -n 's/^exit: //p' <<<"$report"
 }
 
-# The installed folder holds the uninstaller and exactly the files the installer was made of.
+# The installed folder DIR holds the uninstaller and exactly the files the installer of VERSION (this one
+# unless given) was made of.
 check_installed() {
-  local dir=$1
+  local dir=$1 staged
+  staged=$(dirname "$(setup "${2:-$version}")")/_CPack_Packages/win64/NSIS/$(basename "$(setup "${2:-$version}")" .exe)
   [[ -d $dir ]] || fail "no folder $dir"
   [[ -f $dir/Uninstall.exe ]] || fail "no uninstaller in $dir"
-  diff -r -x Uninstall.exe "$packages/_CPack_Packages/win64/NSIS/$name-setup" "$dir" || fail "the installed files differ"
+  diff -r -x Uninstall.exe "$staged" "$dir" || fail "the installed files differ"
 }
 
 case $step in
@@ -138,6 +204,14 @@ packages)
   cpack -G "ZIP;NSIS" -B "$packages" --config "$build/CPackConfig.cmake"
   for file in "$name.zip" "$name-setup.exe"; do
     [[ -f $packages/$file ]] || fail "cpack made no $file"
+  done
+  # The same files, named one version older and one newer.
+  for other in "$older" "$newer"; do
+    IFS=. read -r other_major other_minor other_patch <<<"$other"
+    cpack -G NSIS -B "$packages/$other" --config "$build/CPackConfig.cmake" -D CPACK_PACKAGE_VERSION="$other" \
+      -D CPACK_PACKAGE_VERSION_MAJOR="$other_major" -D CPACK_PACKAGE_VERSION_MINOR="$other_minor" \
+      -D CPACK_PACKAGE_VERSION_PATCH="$other_patch" -D CPACK_PACKAGE_FILE_NAME="qorvandel-calc-$other-win64"
+    [[ -f $(setup "$other") ]] || fail "cpack made no installer of $other"
   done
   file "$packages/$name-setup.exe" | grep -q 'PE32+ executable (GUI) x86-64' || fail "the installer is not a 64-bit Windows program"
   # The installer's icon is the program's: the same images, read back from each one's resources.
@@ -158,7 +232,20 @@ zip)
   grep -q "Qorvandel Calculator $version for Windows"$'\r' "$work/zip/README.txt" || fail "README.txt names no version or has no CRLF"
   result=$(printf '%s\n' 2 + 3 = | win "$work/zip/calc-replay.exe" | tail -n 1)
   [[ $result == '{"key": "=", "display": "5",'* ]] || fail "calc-replay.exe from the zip gave: $result"
-  has_the_version "$work/zip/qorvandel-calc.exe"
+  for program in qorvandel-calc calc-replay; do
+    has_the_version "$work/zip/$program.exe"
+    # Each declares itself written for Windows 7, 8, 8.1 and 10 or 11, the GUIDs of Microsoft's list.
+    diff -u <(printf '%s\n' 35138b9a-5d96-4fbd-8e2d-a2440225f93a 4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38 \
+      1f676c76-80e1-4239-95bb-83d0f6d0da78 8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a) \
+      <(wrestool -x --raw -t 24 "$work/zip/$program.exe" | grep -o '<supportedOS Id="{[^}]*}"' | grep -o '[-0-9a-f]\{36\}') ||
+      fail "$program.exe's manifest names other versions of Windows"
+  done
+  # The calculator's icon: the small icon at 100%, 125%, 150%, 200% and 250% (16 to 40 px), the 16-pixel
+  # one in 256 colours, and Explorer's larger sizes, in colour with alpha.
+  wrestool -x -t 14 "$work/zip/qorvandel-calc.exe" >"$work/icon.ico"
+  diff -u <(echo 16 8; printf '%s 32\n' 20 24 32 40 48 64 128 256) \
+    <(icotool -l "$work/icon.ico" | sed 's/.*--width=\([0-9]*\) .*--bit-depth=\([0-9]*\) .*/\1 \2/') ||
+    fail "the calculator's icon has other images"
   shows_its_window "$(win winepath -w "$work/zip/qorvandel-calc.exe")"
   ;;
 install)
@@ -174,7 +261,8 @@ install)
 
   shortcut="$(start_menu)\\$app.lnk"
   [[ -f $(unix_path "$shortcut") ]] || fail "no shortcut $shortcut"
-  diff -u <(printf '%s\n' "target: $dir_win\\qorvandel-calc.exe" "icon: $dir_win\\qorvandel-calc.exe,0") \
+  diff -u <(printf '%s\n' "target: $dir_win\\qorvandel-calc.exe" "icon: $dir_win\\qorvandel-calc.exe,0" \
+    "description: Calculate with a standard or a scientific keypad") \
     <(win "$probe" shortcut "$shortcut") || fail "the shortcut points elsewhere"
 
   declare -A expected=(
@@ -183,8 +271,12 @@ install)
     [Publisher]=Qorvandel
     [DisplayIcon]="$dir_win\\qorvandel-calc.exe,0"
     [InstallLocation]=$dir_win
-    [UninstallString]="\"$dir_win\\Uninstall.exe\" /CurrentUser"
-    [QuietUninstallString]="\"$dir_win\\Uninstall.exe\" /CurrentUser /S"
+    [UninstallString]="\"$dir_win\\Uninstall.exe\" /CurrentUser _?=$dir_win"
+    [QuietUninstallString]="\"$dir_win\\Uninstall.exe\" /CurrentUser /S _?=$dir_win"
+    [URLInfoAbout]=https://www.example.org/
+    [HelpLink]=https://www.example.org/
+    # English, kept by a silent install too, so that a silent uninstall asks for no language.
+    [InstallerLanguage]=1033
   )
   for value in "${!expected[@]}"; do
     actual=$(entry_value HKCU "$value")
@@ -219,6 +311,94 @@ upgrade)
   [[ $(entries_named HKCU) == 1 && $(entries_named HKLM) == 0 ]] || fail "not one uninstall entry, per user"
   [[ $(entry_value HKCU DisplayVersion) == "$version" ]] || fail "the entry's version is not $version"
   ;;
+upgrade_running)
+  dir_win="$(local_programs)\\$app"
+  touch "$work/marker"
+  status=$(while_the_calculator_runs "$(setup "$newer")" /S)
+  [[ $status == 3 ]] || fail "the installer's exit code is '$status', not 3 (the calculator runs)"
+  still_installed "$version" "$dir_win" "$work/marker"
+  [[ $(exit_status "$(setup "$newer")" /S) == 0 ]] || fail "the upgrade failed with the calculator closed"
+  settle
+  [[ $(entry_value HKCU DisplayVersion) == "$newer" ]] || fail "the entry's version is not $newer"
+  ;;
+downgrade)
+  # After upgrade_running: the newer version is installed.
+  dir_win="$(local_programs)\\$app"
+  touch "$work/marker"
+  status=$(exit_status "$(setup "$version")" /S)
+  [[ $status == 5 ]] || fail "the installer's exit code is '$status', not 5 (a newer version is installed)"
+  still_installed "$newer" "$dir_win" "$work/marker"
+  [[ $(exit_status "$(setup "$version")" /S /AllowDowngrade) == 0 ]] || fail "the downgrade asked for failed"
+  settle
+  [[ $(entry_value HKCU DisplayVersion) == "$version" ]] || fail "the entry's version is not $version"
+  ;;
+uninstall_running)
+  dir_win="$(local_programs)\\$app"
+  touch "$work/marker"
+  mapfile -t command < <(quiet_uninstall_command HKCU)
+  status=$(while_the_calculator_runs "${command[@]}")
+  settle
+  [[ $status == 3 ]] || fail "the uninstaller's exit code is '$status', not 3 (the calculator runs)"
+  still_installed "$version" "$dir_win" "$work/marker"
+  ;;
+running_pages)
+  dir_win="$(local_programs)\\$app"
+  touch "$work/marker"
+  box="box: $app is running. Close it, then try again."
+  for answer in cancel retry; do
+    declare -A expected=([cancel]="exit: 3" [retry]=$'page: '"$app Setup"$'\nexit: 0')
+    diff -u <(printf '%s\n' "$box" "${expected[$answer]}") \
+      <(probe_on_display wine "$probe" running-box "$(local_programs)\\$app\\qorvandel-calc.exe" "$packages/$name-setup.exe" "$answer") ||
+      fail "the installer's answer to $answer, with the calculator running"
+  done
+  still_installed "$version" "$dir_win" "$work/marker"
+  ;;
+locked_file)
+  dir_win="$(local_programs)\\$app"
+  status=$(win "$probe" while-locked "$dir_win\\README.txt" "$packages/$name-setup.exe" /S | sed -n 's/^exit: //p')
+  [[ $status == 2 ]] || fail "the installer's exit code is '$status', not 2 (a file could not be written)"
+  # It stopped there, with no rollback: the files before README.txt were written again, the same.
+  [[ $(entry_value HKCU DisplayVersion) == "$version" ]] || fail "the entry changed"
+  [[ $(exit_status "$packages/$name-setup.exe" /S) == 0 ]] || fail "the reinstall failed with the file free"
+  settle
+  check_installed "$(unix_path "$dir_win")"
+  ;;
+other_mode)
+  # Wine's user is an administrator, who may install for all users; the per-user copy stands in the way.
+  dir_win="$(local_programs)\\$app"
+  touch "$work/marker"
+  status=$(exit_status "$packages/$name-setup.exe" /S /AllUsers)
+  settle
+  [[ $status == 6 ]] || fail "the installer's exit code is '$status', not 6 (installed for the current user)"
+  still_installed "$version" "$dir_win" "$work/marker"
+  [[ $(entries_named HKLM) == 0 ]] || fail "a second uninstall entry, for all users"
+  [[ ! -e $(unix_path "$(win cmd /c echo %ProgramFiles%)\\$app") ]] || fail "a second copy in Program Files"
+  [[ ! -e $(unix_path "$(win cmd /c echo %ProgramData%)\\Microsoft\\Windows\\Start Menu\\Programs\\$app.lnk") ]] ||
+    fail "a second shortcut, for all users"
+  ;;
+other_folder)
+  dir_win="$(local_programs)\\$app"
+  # Without a blank: NSIS takes /D= only unquoted, as the last argument.
+  elsewhere_win='C:\Calculator'
+  [[ $(exit_status "$packages/$name-setup.exe" /S "/D=$elsewhere_win") == 0 ]] || fail "the install elsewhere failed"
+  settle
+  [[ ! -e $(unix_path "$dir_win") ]] || fail "the first folder is still there"
+  check_installed "$(unix_path "$elsewhere_win")"
+  [[ $(entry_value HKCU InstallLocation) == "$elsewhere_win" && $(entries_named HKCU) == 1 ]] || fail "not one entry, for the new folder"
+  # And back, for the steps that follow: removed, then installed as at first.
+  uninstall_through_entry HKCU
+  [[ $(exit_status "$packages/$name-setup.exe" /S /CurrentUser) == 0 ]] || fail "the install back in the first folder failed"
+  settle
+  [[ ! -e $(unix_path "$elsewhere_win") ]] || fail "the other folder is still there"
+  diff -u "$work/drive-installed" <(added_since_install "$(unix_path "$dir_win")") || fail "the install is not as it was"
+  ;;
+second_installer)
+  dir_win="$(local_programs)\\$app"
+  touch "$work/marker"
+  report=$(probe_on_display wine "$probe" while-running "$packages/$name-setup.exe" "$packages/$name-setup.exe" /S)
+  [[ $report == $'exit: 4\n'* ]] || fail "the second installer's was not exit code 4: $report"
+  still_installed "$version" "$dir_win" "$work/marker"
+  ;;
 uninstall)
   uninstall_through_entry HKCU
   [[ ! -e $(unix_path "$(start_menu)\\$app.lnk") ]] || fail "the shortcut is still there"
@@ -234,7 +414,10 @@ all_users)
   check_installed "$dir"
   shortcut=$(unix_path "$(win cmd /c echo %ProgramData%)\\Microsoft\\Windows\\Start Menu\\Programs\\$app.lnk")
   [[ -f $shortcut ]] || fail "no shortcut in the Start menu of all users"
-  [[ $(entry_value HKLM UninstallString) == "\"$dir_win\\Uninstall.exe\" /AllUsers" ]] || fail "no uninstall entry for all users"
+  # The uninstaller of an all-users copy starts itself again with an administrator's rights when it has
+  # not got them. Wine's user is always an administrator, so the tests cannot show that, nor that a
+  # per-user copy's uninstaller asks for nothing (its manifest asks only for the user's own rights).
+  [[ $(entry_value HKLM UninstallString) == "\"$dir_win\\Uninstall.exe\" /AllUsers _?=$dir_win" ]] || fail "no uninstall entry for all users"
   [[ -z $(entry_value HKCU DisplayName) ]] || fail "an all-users install wrote a per-user entry"
   uninstall_through_entry HKLM
   [[ ! -e $shortcut ]] || fail "the shortcut is still there"

@@ -1,0 +1,158 @@
+#!/usr/bin/python3
+"""The web page's benchmarks in headless Chromium (not tests: it prints figures and judges nothing).
+
+    bench/web/run.py [build/web/site [runs]]
+
+- Page weight: the bytes a first visit transfers, each file gzip-compressed as a web server
+  sends it (the service worker fetches every file of the page on that visit, the font included).
+- Start-up: from navigation to the first paint of the window (first-contentful-paint: the page
+  shows nothing before its window), beside floor.html, the same window written by hand in HTML
+  with the same stylesheet and font. Each run in a fresh profile, with no cache.
+- Click to display: from a key's click event to the frame that paints the display's new text,
+  beside the floor's digit key, clicked through DevTools as a mouse does.
+Runs alternate between the page and its floor; the figures are medians.
+"""
+import functools
+import gzip
+import http.server
+import importlib.machinery
+import importlib.util
+import os
+import shutil
+import statistics
+import sys
+import tempfile
+import threading
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+
+def load_serve_web():
+    """scripts/serve-web as a module: the page is served as that script serves it."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web")
+    loader = importlib.machinery.SourceFileLoader("serve_web", path)
+    spec = importlib.util.spec_from_loader("serve_web", loader)
+    module = importlib.util.module_from_spec(spec)
+    loader.exec_module(module)
+    return module
+
+
+Handler = load_serve_web().Handler
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# What the page reports to the benchmark, evaluated before each document's own scripts.
+PROBE = """
+window.__bench = {};
+new PerformanceObserver((list) => {
+  for (const entry of list.getEntries())
+    if (entry.name === 'first-contentful-paint') window.__bench.fcp = entry.startTime;
+}).observe({type: 'paint', buffered: true});
+document.addEventListener('click', (event) => {
+  const t1 = document.getElementById('T1');
+  const before = t1.value;
+  window.__bench.clicked = event.timeStamp;
+  const frame = () => {
+    if (t1.value !== before) window.__bench.painted = performance.now();
+    else requestAnimationFrame(frame);
+  };
+  requestAnimationFrame(frame);
+}, true);
+"""
+
+
+def page_weight(site):
+    total = 0
+    for folder, _, files in os.walk(site):
+        for name in files:
+            if name == "floor.html":
+                continue
+            with open(os.path.join(folder, name), "rb") as file:
+                total += len(gzip.compress(file.read(), 9))
+    return total
+
+
+def browser(profile):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", "--window-size=800,600",
+                 f"--user-data-dir={profile}"):
+        options.add_argument(flag)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": PROBE})
+    driver.set_script_timeout(30)
+    return driver
+
+
+def wait_for(driver, condition):
+    return driver.execute_async_script(f"""
+        const done = arguments[0];
+        const poll = () => ({condition}) ? done(true) : setTimeout(poll, 5);
+        poll();""")
+
+
+def start_up(url, profile):
+    driver = browser(profile)
+    try:
+        driver.get(url)
+        wait_for(driver, "window.__bench.fcp !== undefined && document.getElementById('Command34')")
+        return driver.execute_script("return window.__bench.fcp")
+    finally:
+        driver.quit()
+
+
+def clicks(url, profile, count):
+    driver = browser(profile)
+    try:
+        driver.get(url)
+        wait_for(driver, "document.getElementById('Command34') && (!window.form1 || document.activeElement.id)")
+        box = driver.execute_script("""const r = document.getElementById('Command4').getBoundingClientRect();
+                                       return [r.left + r.width / 2, r.top + r.height / 2];""")
+        times = []
+        for _ in range(count):
+            driver.execute_script("window.__bench.painted = undefined;")
+            for kind in ("mousePressed", "mouseReleased"):
+                driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": kind, "x": box[0], "y": box[1],
+                                                                    "button": "left", "clickCount": 1})
+            wait_for(driver, "window.__bench.painted !== undefined")
+            times.append(driver.execute_script("return window.__bench.painted - window.__bench.clicked"))
+        return times
+    finally:
+        driver.quit()
+
+
+def main():
+    site = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "build", "web", "site")
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    with tempfile.TemporaryDirectory() as work:
+        served = os.path.join(work, "site")
+        shutil.copytree(site, served)
+        shutil.copy(os.path.join(HERE, "floor.html"), served)
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=served))
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        base = f"http://127.0.0.1:{server.server_address[1]}/"
+        pages = {"page": base, "floor": base + "floor.html"}
+
+        print(f"page weight: {page_weight(site) / 1000:.1f} kB gzip-compressed, the font included")
+
+        startup = {name: [] for name in pages}
+        for run in range(runs):
+            for name, url in pages.items():
+                startup[name].append(start_up(url, os.path.join(work, f"{name}-{run}")))
+        page, floor = (statistics.median(startup[name]) for name in ("page", "floor"))
+        print(f"start-up to first paint: page {page:.1f} ms, floor {floor:.1f} ms, {page / floor:.2f}x")
+
+        latency = {name: clicks(url, os.path.join(work, f"{name}-clicks"), runs * 2) for name, url in pages.items()}
+        page, floor = (statistics.median(latency[name]) for name in ("page", "floor"))
+        print(f"click to display painted: page {page:.1f} ms, floor {floor:.1f} ms, {page / floor:.2f}x")
+        server.shutdown()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,620 @@
+#!/usr/bin/python3
+"""The web page in headless Chromium, driven through WebDriver (chromium-driver, python3-selenium).
+
+    page_test.py --site build/web/site --traces traces.json [unittest arguments, e.g. Geometry]
+
+Each test loads the page afresh, so it starts from the start-up sequence. The expected figures
+are this file's own, written from the calculator's description: pixel rectangles from the
+twips of the control table at 15 twips to a CSS pixel, every caption and text. The traces come
+from the engine's trace fixtures, through trace-json. Nothing here sleeps: Timer1 is ticked by
+the test, and each event is awaited until the page has finished it.
+"""
+import argparse
+import functools
+import http.server
+import importlib.machinery
+import importlib.util
+import json
+import os
+import sys
+import tempfile
+import threading
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.common.action_chains import ActionChains
+
+
+def load_serve_web():
+    """scripts/serve-web as a module: the page is served as that script serves it."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web")
+    loader = importlib.machinery.SourceFileLoader("serve_web", path)
+    spec = importlib.util.spec_from_loader("serve_web", loader)
+    module = importlib.util.module_from_spec(spec)
+    loader.exec_module(module)
+    return module
+
+
+Handler = load_serve_web().Handler
+
+ARGS = None
+AXE = None  # axe-core's script, for the Audit tests
+
+# --- Expected figures, from the control table: name, left, top, width, height in twips.
+KEYS_TWIPS = [
+    ("Command1", "Back Space", 120, 600, 1095, 375), ("Command2", "CE", 1200, 600, 975, 375),
+    ("Command3", "Cel", 2160, 600, 975, 375), ("Command4", "7", 120, 960, 615, 495),
+    ("Command5", "8", 720, 960, 615, 495), ("Command6", "9", 1320, 960, 615, 495),
+    ("Command7", "/", 1920, 960, 615, 495), ("Command8", "^", 2520, 960, 615, 495),
+    ("Command9", "4", 120, 1440, 615, 495), ("Command10", "5", 720, 1440, 615, 495),
+    ("Command11", "6", 1320, 1440, 615, 495), ("Command12", "*", 1920, 1440, 615, 495),
+    ("Command13", "Sqr", 2520, 1440, 615, 495), ("Command14", "1", 120, 1920, 615, 495),
+    ("Command15", "2", 720, 1920, 615, 495), ("Command16", "3", 1320, 1920, 615, 495),
+    ("Command17", "_", 1920, 1920, 615, 495), ("Command23", "+", 2520, 1920, 615, 975),
+    ("Command19", "0", 120, 2400, 615, 495), ("Command20", "+/-", 720, 2400, 615, 495),
+    ("Command21", ".", 1320, 2400, 615, 495), ("Command22", "=", 1920, 2400, 615, 495),
+    ("Command18", "Sin", 3480, 840, 735, 495), ("Command24", "Cos", 4200, 840, 735, 495),
+    ("Command31", "Tan", 4920, 840, 735, 495), ("Command25", "Arc", 3480, 1320, 735, 495),
+    ("Command26", "Log", 4200, 1320, 735, 495), ("Command32", "Abs", 4920, 1320, 735, 495),
+    ("Command27", "Int", 3480, 1800, 735, 495), ("Command28", "Rond", 4200, 1800, 735, 495),
+    ("Command33", "Exp", 4920, 1800, 735, 495), ("Command29", "Hex", 3480, 2280, 735, 495),
+    ("Command30", "Oct", 4200, 2280, 735, 495), ("Command34", "CDec", 4920, 2280, 735, 495),
+]
+FOCUS_ORDER = [f"Command{n}" for n in range(1, 18)] + ["Command19", "Command20", "Command21", "Command22",
+                                                       "Command23", "Command18"] + \
+              [f"Command{n}" for n in range(24, 35)]
+FUNCTION_KEYS = {name for name, _, left, *_ in KEYS_TWIPS if left >= 3480}
+SHAPES_TWIPS = [("Shape1", 0, 0, 5900, 3015), ("Shape2", 3360, 720, 2415, 2175)]
+DISPLAY_TWIPS = (120, 120, 3015, 375)
+
+# The menus: name, caption, shortcut, role.
+MENUS = {
+    "File": [("ExitItem", "Exit", "Ctrl+X", "menuitem")],
+    "View": [("standard", "Standard", "Ctrl+S", "menuitemcheckbox"), ("Sci", "Scientific", "Ctrl+P", "menuitemcheckbox"),
+             ("line", None, None, "separator"), ("Color", "Color", "Ctrl+C", "menuitem"),
+             ("Fontitem", "Font", "Ctrl+F", "menuitem"), ("lin", None, None, "separator"),
+             ("Lang", "English", "Ctrl+L", "menuitem")],
+    "Help": [("Ab", "About", "Ctrl+A", "menuitem")],
+}
+PERSIAN_CAPTIONS = {
+    "File": "فايل", "ExitItem": "خروج", "View": "تنظيمات", "standard": "استاندارد", "Sci": "پيشرفته",
+    "Color": "رنگ قلم", "Fontitem": "نوع قلم", "Lang": "فارسي", "Help": "راهنما", "Ab": "درباره برنامه",
+}
+ENGLISH_CAPTIONS_AFTER_SWITCH = {
+    "File": "File", "ExitItem": "Exit", "View": "View", "standard": "Standard", "Sci": "Scientific",
+    "Color": "Color", "Fontitem": "Font", "Lang": "English", "Help": "Help", "Ab": "About Qorvandel...",
+}
+PERSIAN_TOOL_TIPS = {
+    "Command1": "بازگشت", "Command3": "پاک کردن", "Command7": "تقسيم", "Command8": "توان", "Command12": "ضرب",
+    "Command13": "جذر", "Command17": "تفريق", "Command23": "جمع", "Command20": "مثبت/منفي", "Command21": "مميز",
+    "Command22": "حاصل", "Command18": "سينوس", "Command24": "کسينوس", "Command25": "آرکتانژانت",
+    "Command26": "لگاريتم", "Command27": "جزءصحيح", "Command28": "گرد شده", "Command29": "مبناي 16",
+    "Command30": "مبناي 8", "Command31": "تانژانت", "Command32": "قدر مطلق", "Command33": "عدد نپرن",
+    "Command34": "مبناي 10",
+}
+BANNER = " Qorvandel Love You             "
+DIV_MESSAGE_PERSIAN = "تقسيم بر صفر اشتباه است"
+
+
+def px(twips):
+    """Twips to CSS pixels, a half upwards, as a 96 dpi screen shows them."""
+    return (twips * 96 + 720) // 1440
+
+
+# --- The page's driver: the browser, the server, and the page's events awaited.
+class Page:
+    def __init__(self):
+        self.server = http.server.ThreadingHTTPServer(
+            ("127.0.0.1", 0), functools.partial(Handler, directory=ARGS.site))
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+        self.profile = tempfile.TemporaryDirectory()
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                     "--window-size=800,600", f"--user-data-dir={self.profile.name}"):
+            options.add_argument(flag)
+        if os.geteuid() == 0:
+            options.add_argument("--no-sandbox")
+        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        self.driver.set_script_timeout(120)
+
+    def close(self):
+        self.driver.quit()
+        self.server.shutdown()
+        self.server.server_close()
+        self.profile.cleanup()
+
+    def load(self):
+        self.driver.get(self.url)
+        self.run("""
+            const done = arguments[arguments.length - 1];
+            const ready = () => window.form1 && document.getElementById('Command34') ? form1.idle().then(() => done())
+                                                                                       : setTimeout(ready, 10);
+            ready();""")
+
+    def run(self, script, *args):
+        return self.driver.execute_async_script(script, *args)
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def settle(self):
+        """Waits until the page has handled every event; leaves an open box open."""
+        return self.run(SETTLE + "settle(false).then(done);")
+
+    def element(self, name):
+        return self.driver.find_element(By.ID, name)
+
+    def click(self, name):
+        self.element(name).click()
+        self.settle()
+
+    def display(self):
+        return self.js("return document.getElementById('T1').value")
+
+    def state(self, member):
+        return self.js("""const p = Module.ccall('calc_state_member', 'number', ['string'], [arguments[0]]);
+                          return p ? UTF16ToString(p) : null;""", member)
+
+    def rect(self, name):
+        """An element's rectangle in CSS pixels relative to the client area."""
+        return self.js("""const c = document.querySelector('.client').getBoundingClientRect();
+                          const r = document.getElementById(arguments[0]).getBoundingClientRect();
+                          return [r.left - c.left, r.top - c.top, r.width, r.height];""", name)
+
+    def choose(self, name):
+        """Chooses a menu item with the mouse: its menu's title, then the item."""
+        menu = self.js("return document.getElementById(arguments[0]).closest('.menu').querySelector('.menu-title').id",
+                       name)
+        self.element(menu).click()
+        self.element(name).click()
+        self.settle()
+
+    def open_box(self):
+        return self.js("""const d = document.querySelector('dialog[open]');
+                          if (!d) return null;
+                          const icon = d.querySelector('.icon-exclamation');
+                          const text = d.querySelector('.box-text');
+                          return {title: d.querySelector('.box-title').textContent, text: text && text.textContent,
+                                  icon: icon ? 'exclamation' : 'none',
+                                  focused: document.activeElement.textContent,
+                                  lang: text && text.lang, dir: text && text.dir};""")
+
+    def ax_tree(self):
+        self.driver.execute_cdp_cmd("Accessibility.enable", {})
+        return self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+
+
+# Clicks through the open boxes' OK buttons when asked, and waits for the page's events.
+SETTLE = """
+const done = arguments[arguments.length - 1];
+async function settle(answer) {
+  for (;;) {
+    const box = document.querySelector('dialog[open]');
+    if (box) {
+      if (!answer) return;
+      box.querySelector('button').click();
+    }
+    const idle = await Promise.race([form1.idle().then(() => true), new Promise((r) => setTimeout(() => r(false), 1))]);
+    if (idle && !document.querySelector('dialog[open]')) return;
+  }
+}
+"""
+
+# Runs one step: clicks each key, answering the boxes, and reports what it saw.
+RUN_STEP = SETTLE + """
+(async () => {
+  const failed = [];
+  const shownBefore = form1.shown.length;
+  for (const name of arguments[0]) {
+    const beeps = form1.beeps;
+    document.getElementById(name).click();
+    await settle(true);
+    failed.push(form1.beeps > beeps);
+  }
+  const state = {};
+  for (const member of arguments[1]) {
+    const p = Module.ccall('calc_state_member', 'number', ['string'], [member]);
+    state[member] = p ? UTF16ToString(p) : null;
+  }
+  done({display: document.getElementById('T1').value, failed,
+        messages: form1.shown.slice(shownBefore).map((m) => ({text: m.text, title: m.title, icon: m.icon})),
+        state});
+})();
+"""
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.page = Page()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.close()
+
+    def setUp(self):
+        self.page.load()
+
+
+class Traces(PageTest):
+    """Every trace, clicked through the page, one fresh page a case."""
+
+    def test_every_trace(self):
+        with open(ARGS.traces, encoding="utf-8") as file:
+            cases = json.load(file)
+        if ARGS.trace_file:
+            cases = [case for case in cases if case["where"].startswith(ARGS.trace_file + ".trace:")]
+        self.assertTrue(cases, "no trace cases")
+        for case in cases:
+            with self.subTest(case["where"]):
+                self.page.load()
+                for step in case["steps"]:
+                    seen = self.page.run(RUN_STEP, step["keys"], list(step["state"]))
+                    where = f"{case['where'].split(':')[0]}:{step['line']}"
+                    self.assertEqual(seen["display"], step["display"], where)
+                    failed = seen["failed"][-1] and not any(seen["failed"][:-1])
+                    self.assertEqual(failed, step["failed"], f"{where}: failed")
+                    self.assertEqual(seen["messages"], step["messages"], f"{where}: message boxes")
+                    self.assertEqual(seen["state"], step["state"], f"{where}: state")
+
+
+class Geometry(PageTest):
+    """Every control where the control table puts it, and the two views' widths."""
+
+    def test_controls_in_their_places(self):
+        for name, caption, left, top, width, height in KEYS_TWIPS:
+            with self.subTest(name):
+                self.assertEqual(self.page.rect(name), [px(left), px(top), px(width), px(height)])
+                self.assertEqual(self.page.element(name).text if name not in FUNCTION_KEYS else
+                                 self.page.js("return document.getElementById(arguments[0]).textContent", name),
+                                 caption)
+        for name, left, top, width, height in SHAPES_TWIPS:
+            self.assertEqual(self.page.rect(name), [px(left), px(top), px(width), px(height)], name)
+        self.assertEqual(self.page.rect("T1"), [px(t) for t in DISPLAY_TWIPS])
+
+    def test_the_views(self):
+        width = lambda: self.page.js("return document.getElementById('Form1').getBoundingClientRect().width")
+        client = lambda: self.page.js("return document.querySelector('.client').getBoundingClientRect()")
+        self.assertEqual(width(), px(3345))
+        self.assertEqual(client()["height"], px(3090))
+        # The standard view shows the standard block and none of the scientific one.
+        self.assertGreaterEqual(client()["width"], px(3135))
+        self.assertLessEqual(client()["width"], px(3360))
+        self.page.choose("standard")
+        self.assertEqual(width(), px(3360))
+        self.page.choose("Sci")
+        self.assertEqual(width(), px(5985))
+        self.assertEqual(self.page.rect("T1")[2], px(5660))
+        self.assertGreaterEqual(client()["width"], px(5775))
+        self.page.choose("standard")
+        self.assertEqual(self.page.rect("T1"), [px(t) for t in DISPLAY_TWIPS])
+
+    def test_tab_passes_the_keys_out_of_reach(self):
+        order = lambda: self.page.js("""
+            return [...document.querySelectorAll('#T1, .key')].filter((e) => e.tabIndex >= 0 && !e.disabled)
+                                                              .map((e) => e.id);""")
+        reachable = [name for name in FOCUS_ORDER if name != "Command2"]
+        self.assertEqual(order(), ["T1"] + [name for name in reachable if name not in FUNCTION_KEYS])
+        self.page.choose("Sci")
+        self.assertEqual(order(), ["T1"] + reachable)
+        # The focus on a function key moves to the display when the view becomes standard.
+        self.page.element("Command18").click()
+        self.page.settle()
+        self.page.choose("standard")
+        self.assertEqual(self.page.js("return document.activeElement.id"), "T1")
+
+
+class Menus(PageTest):
+    def test_items_marks_and_shortcut_texts(self):
+        for menu, items in MENUS.items():
+            self.assertEqual(self.page.js("return document.getElementById(arguments[0]).textContent", menu), menu)
+            for name, caption, shortcut, role in items:
+                with self.subTest(name):
+                    element = self.page.element(name)
+                    self.assertEqual(element.get_attribute("role"), role)
+                    if caption:
+                        self.assertEqual(self.page.js("return arguments[0].querySelector('.text').textContent",
+                                                      element), caption)
+                        self.assertEqual(self.page.js("return arguments[0].querySelector('.shortcut').textContent",
+                                                      element), shortcut)
+        self.assertEqual(self.page.element("standard").get_attribute("aria-checked"), "true")
+        self.assertEqual(self.page.element("Sci").get_attribute("aria-checked"), "false")
+        self.assertEqual(self.page.element("Fontitem").get_attribute("aria-disabled"), "true")
+        self.assertEqual(self.page.element("Command2").get_attribute("disabled"), "true")
+
+    def test_shortcuts(self):
+        body = self.page.driver.find_element(By.TAG_NAME, "body")
+        chord = lambda letter: (ActionChains(self.page.driver).key_down(Keys.CONTROL).send_keys(letter)
+                                .key_up(Keys.CONTROL).perform(), self.page.settle())
+        chord("p")
+        self.assertEqual(self.page.element("Sci").get_attribute("aria-checked"), "true")
+        self.assertEqual(self.page.element("standard").get_attribute("aria-checked"), "false")
+        chord("s")
+        self.assertEqual(self.page.element("standard").get_attribute("aria-checked"), "true")
+        chord("f")  # greyed: nothing
+        self.assertIsNone(self.page.open_box())
+        chord("l")
+        self.assertEqual(self.page.js("return document.querySelector('#Lang .text').textContent"), "فارسي")
+        chord("a")
+        self.assertEqual(self.page.open_box()["title"], "About")
+        ActionChains(self.page.driver).key_down(Keys.CONTROL).send_keys("p").key_up(Keys.CONTROL).perform()
+        body.send_keys(Keys.ESCAPE)
+        self.page.settle()
+        self.assertEqual(self.page.element("standard").get_attribute("aria-checked"), "true",
+                         "a shortcut pressed in a modal box does nothing")
+        self.page.settle()
+        self.assertIsNone(self.page.open_box())
+        chord("c")
+        self.assertEqual(self.page.open_box()["title"], "Color")
+        body.send_keys(Keys.ESCAPE)
+        self.page.settle()
+        chord("x")
+        self.assertIsNone(self.page.js("return document.getElementById('T1')"), "Ctrl+X ends the calculator")
+
+    def test_keyboard(self):
+        actions = lambda *keys: (ActionChains(self.page.driver).send_keys(*keys).perform(), self.page.settle())
+        actions(Keys.F10)
+        self.assertEqual(self.page.js("return document.activeElement.id"), "File")
+        actions(Keys.ARROW_RIGHT)
+        self.assertEqual(self.page.js("return document.activeElement.id"), "View")
+        actions(Keys.ARROW_DOWN)
+        self.assertEqual(self.page.js("return document.activeElement.id"), "standard")
+        self.assertEqual(self.page.element("View").get_attribute("aria-expanded"), "true")
+        actions(Keys.ARROW_DOWN, Keys.ENTER)  # Scientific
+        self.assertEqual(self.page.element("Sci").get_attribute("aria-checked"), "true")
+        self.assertEqual(self.page.element("View").get_attribute("aria-expanded"), "false")
+        actions(Keys.F10, Keys.ARROW_DOWN, Keys.ESCAPE)
+        self.assertEqual(self.page.js("return document.activeElement.id"), "File")
+        actions(Keys.ESCAPE)
+        self.assertNotIn(self.page.js("return document.activeElement.id"), MENUS)
+
+
+class MessageBoxes(PageTest):
+    def test_about(self):
+        self.page.click("Command15")
+        self.page.choose("Ab")
+        box = self.page.open_box()
+        self.assertEqual((box["title"], box["icon"], box["focused"]), ("About", "none", "OK"))
+        self.assertTrue(box["text"])
+        ActionChains(self.page.driver).send_keys(Keys.ENTER).perform()
+        self.page.settle()
+        self.assertIsNone(self.page.open_box())
+        self.assertEqual(self.page.display(), "2")
+
+    def test_division_boxes_in_order_and_the_steps_after_them(self):
+        for key in ("Command5", "Command7", "Command19"):  # 8 / 0
+            self.page.click(key)
+        self.page.element("Command12").click()  # "*" shows the box, then multiplies
+        self.page.settle()
+        box = self.page.open_box()
+        self.assertEqual((box["text"], box["title"], box["icon"], box["focused"]),
+                         ("Error!Number/0 Invalid!", "Media Error", "exclamation", "OK"))
+        self.assertEqual(self.page.js("return form1.shown.length"), 1)
+        ActionChains(self.page.driver).send_keys(Keys.ESCAPE).perform()
+        self.page.settle()
+        self.assertEqual((self.page.display(), self.page.state("op_pending")), ("0", "*"))
+
+    def test_persian_message_is_marked(self):
+        self.page.choose("Lang")
+        for key in ("Command5", "Command7", "Command19", "Command12"):
+            self.page.element(key).click()
+            self.page.settle()
+        box = self.page.open_box()
+        self.assertEqual((box["text"], box["lang"], box["dir"]), (DIV_MESSAGE_PERSIAN, "fa", "rtl"))
+
+
+class ColourDialog(PageTest):
+    def colour(self):
+        return self.page.js("return getComputedStyle(document.getElementById('T1')).color")
+
+    def pick(self, value, button):
+        self.page.choose("Color")
+        self.assertEqual(self.page.open_box()["title"], "Color")
+        self.page.js("document.getElementById('colour').value = arguments[0]", value)
+        self.page.js("[...document.querySelectorAll('dialog[open] button')].find((b) => b.textContent === arguments[0])"
+                     ".click()", button)
+        self.page.settle()
+
+    def test_chosen_and_cancelled(self):
+        self.page.click("Command14")
+        before = self.colour()
+        self.pick("#ff0000", "OK")
+        self.assertEqual(self.colour(), before, "the digits shown keep their colour")
+        self.page.click("Command15")
+        self.assertEqual(self.colour(), "rgb(255, 0, 0)")
+        self.pick("#0000ff", "Cancel")
+        self.page.click("Command16")
+        self.assertEqual(self.colour(), "rgb(255, 0, 0)")
+        self.pick("#00ff00", "OK")
+        self.page.click("Command16")
+        self.assertEqual(self.colour(), "rgb(0, 255, 0)")
+
+
+class Languages(PageTest):
+    def caption(self, name):
+        return self.page.js("""const e = document.getElementById(arguments[0]);
+                               const t = e.querySelector('.text') || e;
+                               return [t.textContent, t.lang, t.dir];""", name)
+
+    def test_switch_there_and_back(self):
+        left = self.page.rect("Command1")
+        self.page.choose("Lang")
+        for name, text in PERSIAN_CAPTIONS.items():
+            self.assertEqual(self.caption(name), [text, "fa", "rtl"], name)
+        for name, *_ in KEYS_TWIPS:
+            self.assertEqual(self.page.element(name).get_attribute("title") or "", PERSIAN_TOOL_TIPS.get(name, ""),
+                             name)
+        self.assertEqual(self.page.state("div_message"), DIV_MESSAGE_PERSIAN)
+        self.assertEqual(self.page.rect("Command1"), left, "the layout does not mirror")
+        for name, *_ in KEYS_TWIPS:
+            self.assertEqual(self.page.js("return getComputedStyle(document.getElementById(arguments[0])).direction",
+                                          name), "ltr", f"{name}'s caption reads as in English")
+        self.page.choose("Lang")
+        for name, text in ENGLISH_CAPTIONS_AFTER_SWITCH.items():
+            self.assertEqual(self.caption(name)[0], text, name)
+        for name, *_ in KEYS_TWIPS:
+            self.assertIsNone(self.page.js("return document.getElementById(arguments[0]).getAttribute('title')", name),
+                              name)
+        self.assertEqual(self.page.state("div_message"), "Error!Number/0 Invalid!")
+
+
+class Banner(PageTest):
+    def test_typed_a_then_ticks(self):
+        self.page.js("form1.manualClock = true")
+        for key in ("Command14", "Command15"):
+            self.page.click(key)
+        display = self.page.element("T1")
+        display.click()
+        display.send_keys("7b")
+        self.page.settle()
+        self.assertEqual(self.page.display(), "12", "other characters change nothing")
+        display.send_keys("A")
+        self.page.settle()
+        self.assertEqual(self.page.display(), BANNER)
+        self.assertTrue(self.page.js("return form1.timer1Running"))
+        for tick in range(1, 33):
+            self.page.run("const done = arguments[0]; form1.tick().then(() => done());")
+            self.assertEqual(self.page.display(), BANNER[:32 - tick], f"after tick {tick}")
+        self.assertFalse(self.page.js("return form1.timer1Running"))
+
+    def test_ticks_go_on_while_a_box_is_open(self):
+        self.page.js("form1.manualClock = true")
+        display = self.page.element("T1")
+        display.click()
+        display.send_keys("a")
+        self.page.settle()
+        self.page.choose("Ab")
+        for _ in range(3):
+            self.page.run("const done = arguments[0]; form1.tick().then(() => done());")
+        self.assertEqual(self.page.display(), BANNER[:29], "the banner shrinks behind the box")
+        ActionChains(self.page.driver).send_keys(Keys.ENTER).perform()
+        self.page.settle()
+        self.page.run("const done = arguments[0]; form1.tick().then(() => done());")
+        self.assertEqual(self.page.display(), BANNER[:28])
+
+    def test_display_is_read_only_but_selectable(self):
+        self.page.click("Command14")
+        display = self.page.element("T1")
+        display.click()
+        display.send_keys(Keys.BACKSPACE, Keys.DELETE, "9")
+        self.page.settle()
+        self.assertEqual(self.page.display(), "1")
+        self.assertEqual(self.page.js("""const t1 = document.getElementById('T1'); t1.select();
+                                         return t1.value.substring(t1.selectionStart, t1.selectionEnd)"""), "1")
+
+
+class LongDisplay(PageTest):
+    LENGTH = 5000  # each key writes the whole display, so the time grows with the square
+
+    def test_a_long_display_stays_usable(self):
+        # "1" many times through the page's own event path, then clicks still answer.
+        self.page.run("""const done = arguments[1];
+                         const row = Number(document.getElementById('Command14').dataset.row);
+                         for (let i = 0; i < arguments[0]; i += 1) form1.post('calc_press', row);
+                         form1.idle().then(() => done());""", self.LENGTH)
+        self.assertEqual(self.page.js("return document.getElementById('T1').value.length"), self.LENGTH)
+        self.page.choose("Sci")
+        self.assertEqual(self.page.rect("T1")[2], px(5660))
+        self.page.click("Command3")
+        self.assertEqual(self.page.display(), "")
+
+
+class Accessibility(PageTest):
+    def test_accessibility_tree(self):
+        self.page.element("View").click()  # a closed menu's items are not in the tree
+        nodes = {}
+        for node in self.page.ax_tree():
+            name = node.get("name", {}).get("value")
+            nodes.setdefault(node.get("role", {}).get("value"), []).append(
+                (name, node.get("value", {}).get("value"),
+                 {p["name"]: p["value"].get("value") for p in node.get("properties", [])}))
+        buttons = [n for n, _, _ in nodes.get("button", [])]
+        for name in ("Subtract", "Back Space", "Sine"):
+            self.assertIn(name, buttons)
+        self.assertEqual(sum(1 for n in buttons if n not in ("Close", "OK")), 34)
+        textboxes = nodes.get("textbox", [])
+        self.assertEqual(len(textboxes), 1)
+        self.assertEqual(textboxes[0][2].get("readonly"), True)
+        self.assertEqual(len(nodes.get("menubar", [])), 1)
+        self.assertEqual([(n, p.get("checked")) for n, _, p in nodes.get("menuitemcheckbox", [])],
+                         [("Standard", "true"), ("Scientific", "false")])
+        self.assertIn(("Font", True), [(n, p.get("disabled")) for n, _, p in nodes.get("menuitem", [])])
+
+
+class Audit(PageTest):
+    """axe-core's automated audit, run in the page in both views and both languages."""
+
+    def audit(self):
+        self.page.js(AXE)
+        return self.page.run("""const done = arguments[0];
+            // The names of "CE", "Cel" and "Sqr" (Clear entry, Clear, Square root) do not contain
+            // their captions; the shared name table gives them to every front-end alike.
+            axe.run(document, {resultTypes: ['violations'], rules: {'label-content-name-mismatch': {enabled: false}}})
+               .then((r) => done(r.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target).join(' '))));""")
+
+    def test_no_violations(self):
+        self.assertEqual(self.audit(), [])
+        self.page.choose("Sci")
+        self.page.element("View").click()  # the open menu is audited too
+        self.assertEqual(self.audit(), [])
+        self.page.element("View").click()
+        self.page.choose("Lang")
+        self.assertEqual(self.audit(), [])
+
+
+class Lifecycle(PageTest):
+    def test_exit_ends_and_reload_starts_again(self):
+        self.page.click("Command15")
+        self.page.choose("ExitItem")
+        self.assertIn("ended", self.page.js("return document.body.textContent"))
+        self.assertIsNone(self.page.js("return document.getElementById('T1')"))
+        self.page.load()
+        self.assertEqual(self.page.display(), "")
+
+    def test_nothing_is_stored(self):
+        self.page.click("Command15")
+        self.assertEqual(self.page.js("return [document.cookie, localStorage.length, sessionStorage.length]"),
+                         ["", 0, 0])
+
+    def test_installable_and_opens_offline_once_visited(self):
+        self.page.run("""const done = arguments[0];
+                         navigator.serviceWorker.ready.then(() => done());""")
+        self.assertEqual(self.page.driver.execute_cdp_cmd("Page.getAppManifest", {})["errors"], [])
+        self.assertEqual(self.page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"], [])
+        self.page.driver.execute_cdp_cmd("Network.enable", {})
+        self.page.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        try:
+            self.page.load()
+            self.page.click("Command15")
+            self.assertEqual(self.page.display(), "2")
+        finally:
+            self.page.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser(add_help=False)
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--traces")
+    parser.add_argument("--axe", help="axe-core's axe.min.js")
+    parser.add_argument("--trace-file", help="only the cases of this trace file (its name without .trace)")
+    ARGS, rest = parser.parse_known_args()
+    global AXE
+    if ARGS.axe:
+        if not os.path.isfile(ARGS.axe):
+            sys.exit(f"no {ARGS.axe}: scripts/ensure-deps installs axe-core, then configure again")
+        with open(ARGS.axe, encoding="utf-8") as file:
+            AXE = file.read()
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()

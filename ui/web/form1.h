@@ -1,0 +1,57 @@
+#pragma once
+// Form1 as a web page: the view that Form1Presenter draws through, made of the page's own
+// elements. It creates them at start from the shared tables, placing each control at 15
+// twips to a CSS pixel, and it decides nothing: the presenter keeps every rule. What the
+// page's script (form1.js) does is the browser's side of a window system: it passes each
+// click, typed character, shortcut and tick on, one event at a time, and shows the modal
+// boxes.
+
+#include <emscripten/val.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/form1_view.h"
+
+namespace ui::web {
+
+class Form1 final : public Form1View {
+public:
+    // Builds the window into the page's body.
+    Form1();
+
+    void setOuterWidth(int twips) override;
+    void setDisplayWidth(int twips) override;
+    void setDisplayHeight(int twips) override;
+    void setKeyReachable(KeyRef key, bool reachable) override;
+    std::optional<KeyRef> focusedKey() const override;
+    void focusDisplay() override;
+
+    void setMenuChecked(MenuRef entry, bool checked) override;
+    void setMenuEnabled(MenuRef entry, bool enabled) override;
+    std::u16string menuCaption(MenuRef entry) const override;
+    void setMenuCaption(MenuRef entry, std::u16string_view caption) override;
+    void setToolTip(KeyRef key, std::u16string_view text) override;
+    void setKeyAccessibleName(KeyRef key, std::u16string_view name) override;
+    void setDisplayAccessibleName(std::u16string_view name) override;
+
+    void showDisplayText(std::u16string_view text) override;
+    void setDisplayColour(Rgb colour) override;
+
+    void beep() override;
+    void setTimer1Running(bool running) override;
+    void showMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style) override;
+    std::optional<Rgb> chooseColour(std::optional<Rgb> current) override;
+    void endProgram() override;
+
+private:
+    emscripten::val window_;
+    emscripten::val display_;
+    std::vector<emscripten::val> keys_;         // by row of kKeyControls
+    std::vector<emscripten::val> menuEntries_;  // by row of kMenuEntries
+    std::vector<emscripten::val> menuTexts_;    // the caption of each, without its shortcut
+};
+
+}  // namespace ui::web

@@ -1,0 +1,73 @@
+// The page's entry points: form1.js calls them, one event at a time, for the start and
+// for each click, menu command, typed character and tick. Asyncify lets an event wait
+// inside a modal box, so each returns a promise to the script.
+
+#include <emscripten/emscripten.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "support/trace_file.h"
+#include "ui/controls.h"
+#include "ui/form1_presenter.h"
+#include "ui/menus.h"
+#include "ui/web/form1.h"
+
+namespace {
+
+struct Page {
+    ui::web::Form1 view;
+    ui::Form1Presenter presenter{view};
+};
+
+std::optional<Page>& ThePage() {
+    static std::optional<Page> page;
+    return page;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void calc_start() {
+    if (ThePage()) return;
+    ThePage().emplace();
+    ThePage()->presenter.start();
+}
+
+// A click of the key in row `row` of the control table; a row without a key runs nothing.
+EMSCRIPTEN_KEEPALIVE void calc_press(int row) {
+    if (!ThePage() || row < 0 || static_cast<std::size_t>(row) >= ui::kKeyControls.size()) return;
+    if (const std::optional<calc::Key> key = ui::kKeyControls[static_cast<std::size_t>(row)].key)
+        ThePage()->presenter.pressKey(*key);
+}
+
+// The menu entry in row `row` of the menu table chosen; the script passes only enabled items.
+EMSCRIPTEN_KEEPALIVE void calc_choose(int row) {
+    if (!ThePage() || row < 0 || static_cast<std::size_t>(row) >= ui::kMenuEntries.size()) return;
+    ThePage()->presenter.choose(ui::kMenuEntries[static_cast<std::size_t>(row)].command);
+}
+
+// A UTF-16 code unit typed while the display has the focus.
+EMSCRIPTEN_KEEPALIVE void calc_type(int character) {
+    if (!ThePage() || character < 0 || character > 0xFFFF) return;
+    ThePage()->presenter.typeIntoDisplay(static_cast<char16_t>(character));
+}
+
+EMSCRIPTEN_KEEPALIVE void calc_tick() {
+    if (ThePage()) ThePage()->presenter.tickTimer1();
+}
+
+// A member of the calculator's state as the key traces name it ("first", "op_pending", ...), for
+// the page's tests, as the desktop windows' state(); null for an unknown name. Valid until the
+// next call.
+EMSCRIPTEN_KEEPALIVE const char16_t* calc_state_member(const char* name) {
+    static std::u16string member;
+    if (!ThePage() || !name) return nullptr;
+    const std::optional<std::u16string> value = calc::StateMember(ThePage()->presenter.state(), name);
+    if (!value) return nullptr;
+    member = *value;
+    return member.c_str();
+}
+}
