@@ -64,7 +64,7 @@ void Form1MenusTest::paletteSetOnlyForANewColour() {
     ClickKeys(*form_, {"1", "2", "+", "3"});
     QCOMPARE(paletteChanges, 0);
     {
-        ColorDialogAnswerer answerer(QColor(Qt::red));
+        ColorDialogAnswerer answerer{QColor(Qt::red)};
         Choose(*form_, "Color");
     }
     ClickKeys(*form_, {"4", "5", "=", "Back Space"});
