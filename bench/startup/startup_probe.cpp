@@ -20,6 +20,8 @@
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -27,6 +29,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include <poll.h>
@@ -109,10 +112,16 @@ long PrivateKib(pid_t pid) {
     std::unique_ptr<FILE, decltype(&std::fclose)> file(
         std::fopen(("/proc/" + std::to_string(pid) + "/smaps_rollup").c_str(), "r"), &std::fclose);
     if (!file) return 0;
+    constexpr std::string_view kField = "Private_Dirty:";
     char line[256];
-    long kib = 0;
-    while (std::fgets(line, sizeof line, file.get()))
-        if (std::sscanf(line, "Private_Dirty: %ld kB", &kib) == 1) return kib;
+    while (std::fgets(line, sizeof line, file.get())) {
+        std::string_view text(line);
+        if (!text.starts_with(kField)) continue;
+        text.remove_prefix(std::min(text.find_first_not_of(' ', kField.size()), text.size()));
+        long kib = 0;
+        std::from_chars(text.data(), text.data() + text.size(), kib);
+        return kib;
+    }
     return 0;
 }
 
