@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "tests/ui/window_test_support.h"
+#include "tests/qt/window_test_support.h"
 #include "ui/brand.h"
 #include "ui/qt/form1.h"
 #include "ui/qt/qt_text.h"

@@ -10,7 +10,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "tests/ui/window_test_support.h"
+#include "tests/qt/window_test_support.h"
 #include "ui/controls.h"
 #include "ui/qt/form1.h"
 #include "ui/qt/pixels.h"

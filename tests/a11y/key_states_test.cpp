@@ -14,7 +14,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "tests/ui/window_test_support.h"
+#include "tests/qt/window_test_support.h"
 
 namespace {
 

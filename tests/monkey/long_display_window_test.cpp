@@ -11,7 +11,7 @@
 
 #include "engine/keys.h"
 #include "support/recording_messages.h"
-#include "tests/ui/window_test_support.h"
+#include "tests/qt/window_test_support.h"
 #include "ui/qt/qt_text.h"
 
 using namespace windowtest;

@@ -25,7 +25,7 @@
 
 #include "engine/keys.h"
 #include "support/recording_messages.h"
-#include "tests/ui/window_test_support.h"
+#include "tests/qt/window_test_support.h"
 #include "ui/banner.h"
 #include "ui/brand.h"
 #include "ui/controls.h"

@@ -1,15 +1,15 @@
-// The window as start-up leaves it: its frame, place and size, every control's
-// place, caption, state and font, and the order the focus runs through them.
+// What only the Win32 window has to show beyond the window suite (tests/window/):
+// its frame, its outer widths (the frame included, as the program gives them), the
+// display's edit-box styles and caret, the fonts and their face, a move to a screen
+// of another DPI, what a screen reader hears, and the dialog manager's arrow keys.
+// The figures are written here, in pixels.
 
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
-#include <algorithm>
 #include <string_view>
-#include <vector>
 
 #include "tests/win32/form1_test_support.h"
-#include "ui/brand.h"
 #include "ui/controls.h"
 #include "ui/menus.h"
 #include "ui/win32/win32_text.h"
@@ -18,23 +18,39 @@ using namespace win32test;
 
 namespace {
 
-// Half a pixel at 96 dpi: a few figures (5900, 5660) are not whole pixels.
-constexpr int kHalfPixel = 7;
+// Outer widths 3345 (after start-up), 3360 ("Standard") and 5985 ("Scientific")
+// twips; the client area 3090 high, its corner at (4095, 2895).
+struct AtDpi {
+    UINT dpi;
+    int afterStartUp;
+    int standard;
+    int scientific;
+    int clientHeight;
+    LONG displayFontHeight;  // 12 pt
+    LONG keyFontHeight;      // 8.25 pt
+    int titleBarIconWidth;   // the 16-pixel icon, drawn for the DPI
+};
+constexpr AtDpi k96{96, 223, 224, 399, 206, -16, -11, 16};
+constexpr AtDpi k144{144, 335, 336, 599, 309, -24, -17, 24};
 
-void ExpectPlacedAt(HWND control, const ui::TwipsRect& expected) {
-    const ui::TwipsRect actual = ClientTwips(control);
-    EXPECT_NEAR(actual.left, expected.left, kHalfPixel);
-    EXPECT_NEAR(actual.top, expected.top, kHalfPixel);
-    EXPECT_NEAR(actual.width, expected.width, kHalfPixel);
-    EXPECT_NEAR(actual.height, expected.height, kHalfPixel);
+int OuterWidth(HWND window) {
+    RECT r;
+    GetWindowRect(window, &r);
+    return r.right - r.left;
+}
+
+int ClientHeight(HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    return client.bottom;
 }
 
 // Whether the middle of a control lies inside its window's client area.
 bool InSight(const StartedForm1& form, HWND control) {
     RECT client;
     GetClientRect(form.window(), &client);
-    const ui::TwipsRect r = ClientTwips(control);
-    const POINT middle{(r.left + r.width / 2) / 15, (r.top + r.height / 2) / 15};
+    const RECT r = ClientPixels(control);
+    const POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     return IsChild(form.window(), control) && PtInRect(&client, middle);
 }
 
@@ -82,9 +98,24 @@ LOGFONTW FontOf(HWND control) {
     return font;
 }
 
+// The widths the views give, the client height and the fonts, at one DPI.
+void ExpectSizes(const StartedForm1& form, const AtDpi& at) {
+    SCOPED_TRACE(testing::Message() << at.dpi << " dpi");
+    EXPECT_EQ(OuterWidth(form.window()), at.afterStartUp);
+    EXPECT_EQ(ClientHeight(form.window()), at.clientHeight);
+    EXPECT_EQ(FontOf(form.t1()).lfHeight, at.displayFontHeight);
+    EXPECT_EQ(FontOf(form.key(0)).lfHeight, at.keyFontHeight);
+    EXPECT_EQ(SmallIconWidth(form.window()), at.titleBarIconWidth);
+    form.choose(ui::MenuRef("Sci").index);
+    EXPECT_EQ(OuterWidth(form.window()), at.scientific);
+    form.choose(ui::MenuRef("standard").index);
+    EXPECT_EQ(OuterWidth(form.window()), at.standard);
+    EXPECT_EQ(ClientHeight(form.window()), at.clientHeight);
+}
+
 }  // namespace
 
-TEST(Form1Layout, FrameSizeAndPlace) {
+TEST(Form1Layout, FrameAndPlace) {
     StartedForm1 form;
     const auto style = static_cast<DWORD>(GetWindowLongW(form.window(), GWL_STYLE));
     EXPECT_TRUE(style & WS_CAPTION);
@@ -92,34 +123,17 @@ TEST(Form1Layout, FrameSizeAndPlace) {
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
     EXPECT_FALSE(style & WS_MAXIMIZEBOX);
     EXPECT_FALSE(style & WS_THICKFRAME) << "the border is fixed";
-    EXPECT_EQ(WindowText(form.window()), ui::kWindowCaption);
     EXPECT_NE(GetClassLongPtrW(form.window(), GCLP_HICON), 0) << "the program's icon";
     EXPECT_NE(GetClassLongPtrW(form.window(), GCLP_HICONSM), 0) << "the program's icon";
-
-    EXPECT_EQ(form.outerWidthTwips(), ui::kOuterWidthAfterStartUp);
-    RECT client;
-    GetClientRect(form.window(), &client);
-    EXPECT_EQ(client.bottom * 15, ui::kClientHeight);
     POINT corner{0, 0};
     ClientToScreen(form.window(), &corner);
-    EXPECT_EQ(corner.x * 15, ui::kClientLeftWhenCreated);
-    EXPECT_EQ(corner.y * 15, ui::kClientTopWhenCreated);
+    EXPECT_EQ(corner.x, 273);
+    EXPECT_EQ(corner.y, 193);
 }
 
-TEST(Form1Layout, EveryControlInPlaceWithItsCaptionAndState) {
+TEST(Form1Layout, OuterWidthsClientHeightAndFonts) {
     StartedForm1 form;
-    ExpectPlacedAt(form.t1(), ui::kDisplayRect);
-    for (std::size_t row = 0; row < ui::kKeyControls.size(); ++row) {
-        const ui::KeyControl& control = ui::kKeyControls[row];
-        SCOPED_TRACE(std::string(control.name));
-        const HWND key = form.key(row);
-        ASSERT_NE(key, nullptr);
-        ExpectPlacedAt(key, control.rect);
-        EXPECT_EQ(WindowText(key), std::u16string(ui::win32::U16(ui::win32::Wide(ui::Caption(control)))));
-        EXPECT_EQ(IsWindowEnabled(key) != FALSE, control.key.has_value()) << "only CE is disabled";
-        EXPECT_TRUE(IsWindowVisible(key)) << "the scientific keys are out of sight, not hidden";
-        EXPECT_EQ(form.toolTip(row), u"");
-    }
+    ExpectSizes(form, k96);
 }
 
 TEST(Form1Layout, AScreenReaderHearsEachControlsNameInEachLanguageAndWhichKeysAreOffTheScreen) {
@@ -162,6 +176,20 @@ TEST(Form1Layout, AScreenReaderHearsEachControlsNameInEachLanguageAndWhichKeysAr
     EXPECT_TRUE(HeardOf(form.keyWithCaption("Sin")).offScreen);
 }
 
+// The dialog manager moves the focus with the arrow keys too (Tab and Shift+Tab are
+// the suite's): in the standard view they keep it on the keys in sight.
+TEST(Form1Layout, TheArrowKeysKeepTheFocusInSightInTheStandardView) {
+    StartedForm1 form;
+    for (std::size_t row = 0; row < ui::kKeyControls.size(); ++row) {
+        if (!InSight(form, form.key(row)) || !IsWindowEnabled(form.key(row))) continue;
+        for (const WPARAM move : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN}) {
+            SetFocus(form.key(row));
+            form.pressKey(move);
+            EXPECT_TRUE(InSight(form, GetFocus())) << ui::kKeyControls[row].name << " then key " << move;
+        }
+    }
+}
+
 TEST(Form1Layout, DisplayIsALockedRightAlignedLineThatKeepsItsSelection) {
     StartedForm1 form;
     const auto style = static_cast<DWORD>(GetWindowLongW(form.t1(), GWL_STYLE));
@@ -169,24 +197,18 @@ TEST(Form1Layout, DisplayIsALockedRightAlignedLineThatKeepsItsSelection) {
     EXPECT_TRUE(style & ES_RIGHT);
     EXPECT_TRUE(style & ES_NOHIDESEL);
     EXPECT_FALSE(style & ES_MULTILINE);
-    EXPECT_EQ(form.display(), u"");
-    EXPECT_EQ(GetFocus(), form.t1()) << "the display takes the focus first";
     GUITHREADINFO thread{};
     thread.cbSize = sizeof thread;
     ASSERT_TRUE(GetGUIThreadInfo(GetCurrentThreadId(), &thread));
-    EXPECT_EQ(thread.hwndCaret, form.t1()) << "and shows its caret";
+    EXPECT_EQ(thread.hwndCaret, form.t1()) << "the display shows its caret";
 }
 
 TEST(Form1Layout, FontsWithTheArabicCharacterSetAndPersianLetters) {
     StartedForm1 form;
-    // 12 pt and 8.25 pt at 96 dpi.
     const LOGFONTW display = FontOf(form.t1());
-    EXPECT_EQ(display.lfHeight, -16);
     EXPECT_EQ(display.lfCharSet, ARABIC_CHARSET);
     EXPECT_EQ(display.lfWeight, FW_NORMAL);
-    const LOGFONTW keys = FontOf(form.key(0));
-    EXPECT_EQ(keys.lfHeight, -11);
-    EXPECT_EQ(keys.lfCharSet, ARABIC_CHARSET);
+    EXPECT_EQ(FontOf(form.key(0)).lfCharSet, ARABIC_CHARSET);
 
     // The face actually drawn has the letters of the Persian texts.
     const HDC dc = GetDC(form.window());
@@ -201,121 +223,22 @@ TEST(Form1Layout, FontsWithTheArabicCharacterSetAndPersianLetters) {
     for (const WORD glyph : glyphs) EXPECT_NE(glyph, 0xFFFF) << "face " << face;
 }
 
-TEST(Form1Layout, TabRunsThroughTheKeysInSightInTheirFocusOrder) {
-    for (const bool scientific : {false, true}) {
-        SCOPED_TRACE(scientific ? "scientific view" : "standard view");
-        StartedForm1 form;
-        if (scientific) form.choose(ui::MenuRef("Sci").index);
-        std::vector<std::size_t> rows;
-        for (std::size_t row = 0; row < ui::kKeyControls.size(); ++row)
-            if (ui::kKeyControls[row].key && InSight(form, form.key(row)))
-                rows.push_back(row);  // a disabled key takes no focus
-        std::ranges::sort(rows, {}, [](std::size_t row) { return ui::kKeyControls[row].focusOrder; });
-
-        ASSERT_EQ(GetFocus(), form.t1());
-        for (const std::size_t row : rows) {
-            form.pressKey(VK_TAB);
-            EXPECT_EQ(GetFocus(), form.key(row)) << ui::kKeyControls[row].name;
-        }
-        form.pressKey(VK_TAB);
-        EXPECT_EQ(GetFocus(), form.t1()) << "round to the display again";
-    }
-}
-
-TEST(Form1Layout, NoKeyOutOfSightTakesTheFocusOrAPressInTheStandardView) {
-    StartedForm1 form;
-    // "2 +" with the mouse, which leaves the focus on "+", the last key in sight;
-    // then Tab, Space and Enter: "Sin" lies beyond the window's edge and runs nothing.
-    form.click("2");
-    const HWND plus = form.keyWithCaption("+");
-    SetFocus(plus);
-    form.pressKey(VK_SPACE);
-    form.pressKey(VK_TAB);
-    EXPECT_EQ(GetFocus(), form.t1());
-    form.pressKey(VK_SPACE);
-    form.pressKey(VK_RETURN);
-    EXPECT_EQ(form.display(), u"2") << "not the sine of 2";
-
-    // Wherever the focus is, Tab and Shift+Tab and the arrow keys keep it in sight.
-    for (std::size_t row = 0; row < ui::kKeyControls.size(); ++row) {
-        if (!InSight(form, form.key(row)) || !ui::kKeyControls[row].key) continue;
-        for (const WPARAM move : {VK_TAB, VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN}) {
-            SetFocus(form.key(row));
-            form.pressKey(move);
-            EXPECT_TRUE(InSight(form, GetFocus())) << ui::kKeyControls[row].name << " then key " << move;
-        }
-        SetFocus(form.key(row));
-        form.pressWithShift(VK_TAB);
-        EXPECT_TRUE(InSight(form, GetFocus())) << ui::kKeyControls[row].name << " then Shift+Tab";
-    }
-    SetFocus(form.t1());
-    form.pressWithShift(VK_TAB);
-    EXPECT_TRUE(InSight(form, GetFocus())) << "Shift+Tab from the display";
-}
-
-TEST(Form1Layout, TheFocusLeavesAKeyThatTheStandardViewPutsOutOfSight) {
-    StartedForm1 form;
-    form.choose(ui::MenuRef("Sci").index);
-    SetFocus(form.keyWithCaption("Sin"));
-    EXPECT_TRUE(form.pressWithCtrl('S'));
-    EXPECT_EQ(GetFocus(), form.t1());
-    form.pressKey(VK_SPACE);
-    form.pressKey(VK_RETURN);
-    EXPECT_EQ(form.display(), u"");
-}
-
-TEST(Form1Layout, TheFocusComesBackWhereItWasAfterABoxAndAfterAMinimise) {
-    StartedForm1 form;
-    // A box takes the focus away while it is open, and gives it back to the key.
-    SetFocus(form.keyWithCaption("5"));
-    {
-        MessageBoxAnswerer answerer(form.window());
-        form.choose(ui::MenuRef("Ab").index);
-        ASSERT_EQ(answerer.shown().size(), 1u);
-    }
-    EXPECT_EQ(GetFocus(), form.keyWithCaption("5"));
-
-    // Later the focus is on another key when the window is minimised.
-    SetFocus(form.keyWithCaption("7"));
-    SendMessageW(form.window(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
-    ASSERT_TRUE(IsIconic(form.window()));
-    SendMessageW(form.window(), WM_SYSCOMMAND, SC_RESTORE, 0);
-    SetForegroundWindow(form.window());
-    ASSERT_FALSE(IsIconic(form.window()));
-    EXPECT_EQ(GetFocus(), form.keyWithCaption("7"));
-}
-
+// A move to a screen of 144 dpi sizes the window, its fonts and the views' widths
+// from twips again (the controls' places are the suite's).
 TEST(Form1Layout, AMoveToAScreenOfAnotherDpiSizesEverythingFromTwipsAgain) {
     StartedForm1 form;
-    EXPECT_EQ(SmallIconWidth(form.window()), 16);
-    constexpr UINT kDpi = 144;  // 10 twips a pixel
     RECT suggested;
     GetWindowRect(form.window(), &suggested);
     suggested.right = suggested.left + (suggested.right - suggested.left) * 3 / 2;
     suggested.bottom = suggested.top + (suggested.bottom - suggested.top) * 3 / 2;
-    SendMessageW(form.window(), WM_DPICHANGED, MAKEWPARAM(kDpi, kDpi), reinterpret_cast<LPARAM>(&suggested));
+    SendMessageW(form.window(), WM_DPICHANGED, MAKEWPARAM(k144.dpi, k144.dpi), reinterpret_cast<LPARAM>(&suggested));
+    ExpectSizes(form, k144);
+}
 
-    const auto twips = [](HWND control) {
-        const ui::TwipsRect at96 = ClientTwips(control);  // 15 twips a pixel
-        return ui::TwipsRect{at96.left * 10 / 15, at96.top * 10 / 15, at96.width * 10 / 15, at96.height * 10 / 15};
-    };
-    for (std::size_t row = 0; row < ui::kKeyControls.size(); ++row) {
-        const ui::TwipsRect actual = twips(form.key(row));
-        const ui::TwipsRect& expected = ui::kKeyControls[row].rect;
-        EXPECT_NEAR(actual.left, expected.left, 5) << ui::kKeyControls[row].name;
-        EXPECT_NEAR(actual.width, expected.width, 5) << ui::kKeyControls[row].name;
-        EXPECT_NEAR(actual.height, expected.height, 5) << ui::kKeyControls[row].name;
+TEST(Form1Layout, TheMenuBarKeepsTheClientHeightInEitherLanguage) {
+    StartedForm1 form;
+    for (int i = 0; i < 2; ++i) {
+        form.choose(ui::MenuRef("Lang").index);
+        EXPECT_EQ(ClientHeight(form.window()), k96.clientHeight);
     }
-    EXPECT_NEAR(twips(form.t1()).width, ui::kDisplayRect.width, 5);
-    RECT client;
-    GetClientRect(form.window(), &client);
-    EXPECT_EQ(client.bottom * 10, ui::kClientHeight);
-    EXPECT_NEAR(form.outerWidthTwips() * 10 / 15, ui::kOuterWidthAfterStartUp, 10);
-    EXPECT_EQ(FontOf(form.t1()).lfHeight, -24) << "12 pt at 144 dpi";
-    EXPECT_EQ(SmallIconWidth(form.window()), 24) << "the title bar's icon drawn for 144 dpi";
-
-    // A view chosen there takes that screen's pixels too.
-    form.choose(ui::MenuRef("Sci").index);
-    EXPECT_NEAR(form.outerWidthTwips() * 10 / 15, ui::kOuterWidthScientific, 10);
-    EXPECT_NEAR(twips(form.t1()).width, ui::kDisplayWidthScientific, 5);
 }

@@ -12,8 +12,6 @@ namespace win32test {
 
 namespace {
 
-constexpr int kTwipsPerPixelAt96 = 1440 / 96;
-
 // The message box's text, as user32 numbers it, and the colour dialog's red, green
 // and blue boxes, as comdlg32 does.
 constexpr int kBoxTextId = 0xFFFF;
@@ -28,8 +26,6 @@ LRESULT CALLBACK AfterWindowProcedure(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HC_ACTION && call->message == WM_INITDIALOG && tAnswer) (*tAnswer)(call->hwnd);
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
-
-bool ModalTo(HWND dialog, HWND form) { return GetWindow(dialog, GW_OWNER) == form && !IsWindowEnabled(form); }
 
 std::vector<HWND> VisibleChildren(HWND parent, const wchar_t* className) {
     std::vector<HWND> found;
@@ -70,12 +66,13 @@ std::u16string WindowText(HWND window) {
     return std::u16string(ui::win32::U16(text));
 }
 
-ui::TwipsRect ClientTwips(HWND control) {
+bool ModalTo(HWND dialog, HWND form) { return GetWindow(dialog, GW_OWNER) == form && !IsWindowEnabled(form); }
+
+RECT ClientPixels(HWND control) {
     RECT r;
     GetWindowRect(control, &r);
     MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&r), 2);
-    return {r.left * kTwipsPerPixelAt96, r.top * kTwipsPerPixelAt96, (r.right - r.left) * kTwipsPerPixelAt96,
-            (r.bottom - r.top) * kTwipsPerPixelAt96};
+    return r;
 }
 
 StartedForm1::StartedForm1() {
@@ -103,25 +100,25 @@ HWND StartedForm1::keyWithCaption(std::string_view caption) const {
     throw std::invalid_argument("no key has the caption " + std::string(caption));
 }
 
+HWND StartedForm1::keyNamed(std::string_view name) const {
+    for (std::size_t row = 0; row < ui::kKeyControls.size(); ++row)
+        if (ui::kKeyControls[row].name == name) return key(row);
+    throw std::invalid_argument("no key is named " + std::string(name));
+}
+
 void StartedForm1::click(std::string_view caption) const { SendMessageW(keyWithCaption(caption), BM_CLICK, 0, 0); }
 
 void StartedForm1::choose(std::size_t menuRow) const {
     SendMessageW(window_, WM_COMMAND, MAKEWPARAM(ui::win32::MenuId(menuRow), 0), 0);
 }
 
-bool StartedForm1::pressWithCtrl(char key) const {
+void StartedForm1::pressKey(WPARAM virtualKey, BYTE heldKey) const {
+    // Held as the left-hand key is: both it and the key of either hand read as down.
+    const BYTE leftHand = heldKey == VK_SHIFT ? VK_LSHIFT : VK_LCONTROL;
     BYTE keys[256];
     GetKeyboardState(keys);
-    keys[VK_CONTROL] = keys[VK_LCONTROL] = 0x80;
+    if (heldKey) keys[heldKey] = keys[leftHand] = 0x80;
     SetKeyboardState(keys);
-    MSG message{GetFocus(), WM_KEYDOWN, static_cast<WPARAM>(key), 1, static_cast<DWORD>(GetMessageTime()), {}};
-    const bool taken = ui::win32::PreTranslateForm1Message(window_, message);
-    keys[VK_CONTROL] = keys[VK_LCONTROL] = 0;
-    SetKeyboardState(keys);
-    return taken;
-}
-
-void StartedForm1::pressKey(WPARAM virtualKey) const {
     for (const UINT kind : {WM_KEYDOWN, WM_KEYUP}) {
         MSG message{
             GetFocus(), kind, virtualKey, kind == WM_KEYUP ? 0xC0000001 : 1, static_cast<DWORD>(GetMessageTime()), {}};
@@ -130,15 +127,7 @@ void StartedForm1::pressKey(WPARAM virtualKey) const {
             DispatchMessageW(&message);
         }
     }
-}
-
-void StartedForm1::pressWithShift(WPARAM virtualKey) const {
-    BYTE keys[256];
-    GetKeyboardState(keys);
-    keys[VK_SHIFT] = keys[VK_LSHIFT] = 0x80;
-    SetKeyboardState(keys);
-    pressKey(virtualKey);
-    keys[VK_SHIFT] = keys[VK_LSHIFT] = 0;
+    if (heldKey) keys[heldKey] = keys[leftHand] = 0;
     SetKeyboardState(keys);
 }
 
@@ -153,12 +142,6 @@ std::u16string StartedForm1::menuCaption(std::size_t row) const {
 bool StartedForm1::menuChecked(std::size_t row) const { return form().menus().checked(row); }
 
 bool StartedForm1::menuEnabled(std::size_t row) const { return form().menus().enabled(row); }
-
-int StartedForm1::outerWidthTwips() const {
-    RECT r;
-    GetWindowRect(window_, &r);
-    return (r.right - r.left) * kTwipsPerPixelAt96;
-}
 
 std::u16string StartedForm1::toolTip(std::size_t row) const {
     HWND tips = nullptr;
@@ -202,32 +185,27 @@ DialogAnswerer::~DialogAnswerer() {
     tAnswer = nullptr;
 }
 
-MessageBoxAnswerer::MessageBoxAnswerer(HWND form)
-    : answerer_([this, form](HWND box) {
-          std::wstring text(4096, L'\0');
-          text.resize(static_cast<std::size_t>(GetDlgItemTextW(box, kBoxTextId, text.data(), 4096)));
-          shown_.push_back(
-              {{std::u16string(ui::win32::U16(text)), WindowText(box), BoxStyle(box)}, ModalTo(box, form)});
-          PostMessageW(box, WM_COMMAND, IDOK, 0);
-      }) {}
-
-std::vector<calc::ShownMessage> MessageBoxAnswerer::messages() const {
-    std::vector<calc::ShownMessage> messages;
-    for (const ShownBox& box : shown_) messages.push_back(box.message);
-    return messages;
+ShownBox ReadMessageBox(HWND box, HWND form) {
+    std::wstring text(4096, L'\0');
+    text.resize(static_cast<std::size_t>(GetDlgItemTextW(box, kBoxTextId, text.data(), 4096)));
+    return {{std::u16string(ui::win32::U16(text)), WindowText(box), BoxStyle(box)}, ModalTo(box, form)};
 }
 
-ColorDialogAnswerer::ColorDialogAnswerer(HWND form, std::optional<COLORREF> choice)
-    : answerer_([this, form, choice](HWND dialog) {
-          const auto value = [dialog](int id) { return static_cast<BYTE>(GetDlgItemInt(dialog, id, nullptr, FALSE)); };
-          openedOn_.push_back(RGB(value(kRedBox), value(kGreenBox), value(kBlueBox)));
-          allModalToForm_ = allModalToForm_ && ModalTo(dialog, form);
-          if (choice) {
-              SetDlgItemInt(dialog, kRedBox, GetRValue(*choice), FALSE);
-              SetDlgItemInt(dialog, kGreenBox, GetGValue(*choice), FALSE);
-              SetDlgItemInt(dialog, kBlueBox, GetBValue(*choice), FALSE);
-          }
-          PostMessageW(dialog, WM_COMMAND, choice ? IDOK : IDCANCEL, 0);
-      }) {}
+bool IsColorDialog(HWND dialog) { return GetDlgItem(dialog, kRedBox) != nullptr; }
+
+COLORREF AnswerColorDialog(HWND dialog, std::optional<COLORREF> choice) {
+    const auto value = [dialog](int id) { return static_cast<BYTE>(GetDlgItemInt(dialog, id, nullptr, FALSE)); };
+    const COLORREF openedOn = RGB(value(kRedBox), value(kGreenBox), value(kBlueBox));
+    if (choice) {
+        SetDlgItemInt(dialog, kRedBox, GetRValue(*choice), FALSE);
+        SetDlgItemInt(dialog, kGreenBox, GetGValue(*choice), FALSE);
+        SetDlgItemInt(dialog, kBlueBox, GetBValue(*choice), FALSE);
+    }
+    PostMessageW(dialog, WM_COMMAND, choice ? IDOK : IDCANCEL, 0);
+    return openedOn;
+}
+
+ColorDialogAnswerer::ColorDialogAnswerer(std::optional<COLORREF> choice)
+    : answerer_([this, choice](HWND dialog) { openedOn_.push_back(AnswerColorDialog(dialog, choice)); }) {}
 
 }  // namespace win32test

@@ -14,14 +14,13 @@
 #include <vector>
 
 #include "support/recording_messages.h"
-#include "ui/twips.h"
 #include "ui/win32/form1.h"
 
 namespace win32test {
 
 std::u16string WindowText(HWND window);
-// A control's place in its window's client area, in twips at the test's 96 dpi.
-ui::TwipsRect ClientTwips(HWND control);
+// A control's place in its window's client area, in pixels.
+RECT ClientPixels(HWND control);
 
 class StartedForm1 {
 public:
@@ -37,24 +36,21 @@ public:
     HWND t1() const;
     HWND key(std::size_t row) const;
     HWND keyWithCaption(std::string_view caption) const;
+    HWND keyNamed(std::string_view name) const;
     std::u16string display() const { return WindowText(t1()); }
 
     void click(std::string_view caption) const;
     // The menu item of a row of the menu table, chosen as the menu chooses it.
     void choose(std::size_t menuRow) const;
-    // A key with Ctrl held, through the message loop's translation; returns whether
-    // the window took it before the control with the focus.
-    bool pressWithCtrl(char key) const;
-    // A key through the message loop's translation, to the control with the focus.
-    void pressKey(WPARAM virtualKey) const;
-    void pressWithShift(WPARAM virtualKey) const;
+    // A key through the message loop's translation, to the control with the focus,
+    // with Ctrl or Shift held or neither.
+    void pressKey(WPARAM virtualKey, BYTE heldKey = 0) const;
     void type(wchar_t character) const;
     void tick() const;
 
     std::u16string menuCaption(std::size_t row) const;
     bool menuChecked(std::size_t row) const;
     bool menuEnabled(std::size_t row) const;
-    int outerWidthTwips() const;
     // "" for a key without a tool tip.
     std::u16string toolTip(std::size_t row) const;
     // The colour the display's text is drawn in.
@@ -82,29 +78,24 @@ struct ShownBox {
     bool modalToForm;
 };
 
-// Closes each message box with its OK button and keeps what it showed.
-class MessageBoxAnswerer {
-public:
-    explicit MessageBoxAnswerer(HWND form);
-    const std::vector<ShownBox>& shown() const { return shown_; }
-    std::vector<calc::ShownMessage> messages() const;
-
-private:
-    std::vector<ShownBox> shown_;
-    DialogAnswerer answerer_;
-};
+// Whether a dialog is owned by the window and keeps it disabled while it is open.
+bool ModalTo(HWND dialog, HWND form);
+// What a message box shows, read when it has initialised itself.
+ShownBox ReadMessageBox(HWND box, HWND form);
+bool IsColorDialog(HWND dialog);
+// Confirms `choice` in a colour dialog, or cancels it when there is none; returns
+// the colour the dialog opened on.
+COLORREF AnswerColorDialog(HWND dialog, std::optional<COLORREF> choice);
 
 // Answers each colour dialog: confirms `choice`, or cancels when there is none, and
 // keeps the colour each dialog opened on.
 class ColorDialogAnswerer {
 public:
-    ColorDialogAnswerer(HWND form, std::optional<COLORREF> choice);
+    explicit ColorDialogAnswerer(std::optional<COLORREF> choice);
     const std::vector<COLORREF>& openedOn() const { return openedOn_; }
-    bool allModalToForm() const { return allModalToForm_; }
 
 private:
     std::vector<COLORREF> openedOn_;
-    bool allModalToForm_ = true;
     DialogAnswerer answerer_;
 };
 

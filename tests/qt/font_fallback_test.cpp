@@ -15,7 +15,7 @@
 #include <QTextLayout>
 #include <QToolTip>
 
-#include "tests/ui/window_test_support.h"
+#include "tests/qt/window_test_support.h"
 #include "ui/brand.h"
 #include "ui/qt/qt_text.h"
 

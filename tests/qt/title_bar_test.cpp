@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "tests/ui/window_test_support.h"
+#include "tests/qt/window_test_support.h"
 #include "ui/qt/title_bar.h"
 
 using namespace windowtest;

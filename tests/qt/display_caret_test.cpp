@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "tests/ui/window_test_support.h"
+#include "tests/qt/window_test_support.h"
 
 using namespace windowtest;
 

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QTest>
 
-#include "tests/ui/window_test_support.h"
+#include "tests/qt/window_test_support.h"
 
 using namespace windowtest;
 

@@ -9,7 +9,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "tests/ui/window_test_support.h"
+#include "tests/qt/window_test_support.h"
 
 using namespace windowtest;
 

@@ -1,4 +1,4 @@
-#include "tests/ui/window_test_support.h"
+#include "tests/qt/window_test_support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,8 +18,8 @@ bool ModalToForm(const QWidget& dialog, const ui::Form1& form) {
     return dialog.isModal() && dialog.parentWidget() == &form;
 }
 
-void CloseUnanswered(QWidget& dialog, QStringList& unexpected) {
-    unexpected.append(QString::fromLatin1(dialog.metaObject()->className()));
+void CloseUnanswered(QWidget& dialog) {
+    qWarning("an unexpected %s was closed unanswered", dialog.metaObject()->className());
     dialog.close();
 }
 
@@ -69,11 +69,6 @@ QString StateText(const calc::CalcState& s) {
              ui::ToQString(s.Div_message));
 }
 
-QString StateTextBut(calc::CalcState state, std::u16string calc::CalcState::*writable) {
-    (state.*writable).clear();
-    return StateText(state);
-}
-
 ModalAnswerer::ModalAnswerer(std::function<void(QWidget&)> answer) {
     poll_.setInterval(0);
     QObject::connect(&poll_, &QTimer::timeout, [answer = std::move(answer)] {
@@ -85,7 +80,7 @@ ModalAnswerer::ModalAnswerer(std::function<void(QWidget&)> answer) {
 MessageBoxAnswerer::MessageBoxAnswerer(const ui::Form1& form)
     : answerer_([this, &form](QWidget& dialog) {
           auto* box = qobject_cast<QMessageBox*>(&dialog);
-          if (!box) return CloseUnanswered(dialog, unexpected_);
+          if (!box) return CloseUnanswered(dialog);
           shown_.append(
               {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), ModalToForm(*box, form)});
           if (QAbstractButton* ok = box->button(QMessageBox::Ok))
@@ -93,17 +88,6 @@ MessageBoxAnswerer::MessageBoxAnswerer(const ui::Form1& form)
           else
               box->close();
       }) {}
-
-QStringList MessageBoxAnswerer::summaries() const {
-    QStringList lines;
-    for (const ShownMessage& m : shown_) {
-        const QString icon = m.icon == QMessageBox::NoIcon    ? QStringLiteral("none")
-                             : m.icon == QMessageBox::Warning ? QStringLiteral("warning")
-                                                              : QStringLiteral("other");
-        lines.append(m.title + u'|' + m.text + u'|' + icon);
-    }
-    return lines;
-}
 
 QStringList Summaries(const std::vector<calc::ShownMessage>& messages) {
     QStringList lines;
@@ -115,12 +99,10 @@ QStringList Summaries(const std::vector<calc::ShownMessage>& messages) {
     return lines;
 }
 
-ColorDialogAnswerer::ColorDialogAnswerer(const ui::Form1& form, std::optional<QColor> choice)
-    : answerer_([this, &form, choice](QWidget& dialog) {
+ColorDialogAnswerer::ColorDialogAnswerer(std::optional<QColor> choice)
+    : answerer_([choice](QWidget& dialog) {
           auto* chooser = qobject_cast<QColorDialog*>(&dialog);
-          if (!chooser) return CloseUnanswered(dialog, unexpected_);
-          ++opened_;
-          allModalToForm_ = allModalToForm_ && ModalToForm(*chooser, form);
+          if (!chooser) return CloseUnanswered(dialog);
           if (choice) {
               chooser->setCurrentColor(*choice);
               chooser->accept();

@@ -40,8 +40,6 @@ QString DisplayText(ui::Form1& form);
 
 // Every member, so that a comparison names the one that differs.
 QString StateText(const calc::CalcState& state);
-// Every member but the one text that an operation may write.
-QString StateTextBut(calc::CalcState state, std::u16string calc::CalcState::*writable);
 
 // While it lives, hands every modal dialog that opens to `answer`, which must close it.
 class ModalAnswerer {
@@ -65,33 +63,21 @@ class MessageBoxAnswerer {
 public:
     explicit MessageBoxAnswerer(const ui::Form1& form);
     const QList<ShownMessage>& shown() const { return shown_; }
-    // "title|text|icon" per box, icon as "none" or "warning", for table checks.
-    QStringList summaries() const;
-    // Names of other dialogs that opened, which were closed unanswered.
-    const QStringList& unexpected() const { return unexpected_; }
 
 private:
     QList<ShownMessage> shown_;
-    QStringList unexpected_;
     ModalAnswerer answerer_;
 };
 
-// The boxes the engine asked for, written as MessageBoxAnswerer::summaries() writes
-// the boxes shown.
+// The boxes the engine asked for, one "title|text|icon" each, icon as "none" or "warning".
 QStringList Summaries(const std::vector<calc::ShownMessage>& messages);
 
 // Answers each colour dialog: confirms `choice`, or cancels when there is none.
 class ColorDialogAnswerer {
 public:
-    ColorDialogAnswerer(const ui::Form1& form, std::optional<QColor> choice);
-    int opened() const { return opened_; }
-    bool allModalToForm() const { return allModalToForm_; }
-    const QStringList& unexpected() const { return unexpected_; }
+    explicit ColorDialogAnswerer(std::optional<QColor> choice);
 
 private:
-    int opened_ = 0;
-    bool allModalToForm_ = true;
-    QStringList unexpected_;
     ModalAnswerer answerer_;
 };
 
