@@ -13,7 +13,6 @@
 #include <cctype>
 #include <regex>
 #include <stdexcept>
-#include <utility>
 
 #include "tests/window/window_driver.h"
 #include "ui/web/modal_boxes.h"
