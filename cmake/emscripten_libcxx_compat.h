@@ -8,6 +8,7 @@
 // strtod reads there, without leading blanks, a "+" sign or a hexadecimal prefix. Emscripten's
 // printf and strtod (musl's) are exact, and its locale is always "C".
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -172,6 +173,11 @@ inline constexpr auto adjacent_find = []<class Range, class Equal = std::equal_t
     for (auto next = std::next(it); next != last; ++it, ++next)
         if (invoke(equal, invoke(projection, *it), invoke(projection, *next))) return it;
     return last;
+};
+
+inline constexpr auto reverse = []<class Range>(Range&& range) {
+    std::reverse(std::begin(range), std::end(range));
+    return std::end(range);
 };
 
 inline constexpr auto is_sorted = []<class Range>(const Range& range) {

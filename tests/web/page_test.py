@@ -106,9 +106,10 @@ def px(twips):
 
 # --- The page's driver: the browser, the server, and the page's events awaited.
 class Page:
-    def __init__(self):
+    def __init__(self, handler=None):
+        """handler: the server's request handler; the page's folder served as serve-web does by default."""
         self.server = http.server.ThreadingHTTPServer(
-            ("127.0.0.1", 0), functools.partial(Handler, directory=ARGS.site))
+            ("127.0.0.1", 0), handler or functools.partial(Handler, directory=ARGS.site))
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
         self.profile = tempfile.TemporaryDirectory()

@@ -11,17 +11,10 @@
 #include "ui/language.h"
 #include "ui/menus.h"
 #include "ui/twips.h"
+#include "ui/web/modal_boxes.h"
 
-// The browser's side of the modal boxes, the beep, the clock and the end, in form1.js.
-// A box suspends the running event (Asyncify) until the user closes it, as a desktop
-// window's modal loop does.
-EM_ASYNC_JS(void, ShowMessageBox,
-            (const char16_t* text, const char16_t* title, int exclamation, const char* tag, int rightToLeft), {
-                await Module.form1.showMessage(UTF16ToString(text), UTF16ToString(title), !!exclamation,
-                                               UTF8ToString(tag), !!rightToLeft);
-            });
-// Returns 0xRRGGBB, or -1 when the user cancelled.
-EM_ASYNC_JS(int, ChooseColourBox, (int current), { return await Module.form1.chooseColour(current); });
+// The browser's side of the beep, the clock and the end, in form1.js; the modal boxes are
+// modal_boxes.h's.
 EM_JS(void, PlayBeep, (), { Module.form1.beep(); });
 EM_JS(void, RunTimer1, (int running, int intervalMs), { Module.form1.setTimer1Running(!!running, intervalMs); });
 EM_JS(void, EndPage, (), { Module.form1.endProgram(); });
@@ -114,6 +107,7 @@ Form1::Form1() : window_(Create("main", "window")), display_(Create("input", "di
     val close = Create("button", "close");
     close.set("type", std::string("button"));
     SetAttribute(close, "aria-label", "Close");
+    close.set("tabIndex", -1);  // as a title bar's button, reached by the mouse and not by Tab
     close.set("textContent", std::string("\u2715"));
     titleBar.call<void>("appendChild", close);
     window_.call<void>("appendChild", titleBar);
@@ -290,14 +284,11 @@ void Form1::beep() { PlayBeep(); }
 void Form1::setTimer1Running(bool running) { RunTimer1(running, kTimer1IntervalMs); }
 
 void Form1::showMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style) {
-    const std::u16string textCopy(text);
-    const std::u16string titleCopy(title);
     const std::optional<Language> language = LanguageOf(text);
     const LanguageMark none{"", false};
     const LanguageMark& mark = language ? kLanguageMarks[static_cast<std::size_t>(*language)] : none;
-    const std::string tag(mark.tag);
-    ShowMessageBox(textCopy.c_str(), titleCopy.c_str(), style == calc::MessageStyle::Exclamation, tag.c_str(),
-                   mark.rightToLeft);
+    ShowMessageBox(std::u16string(text), std::u16string(title), style == calc::MessageStyle::Exclamation,
+                   std::string(mark.tag), mark.rightToLeft);
 }
 
 std::optional<Rgb> Form1::chooseColour(std::optional<Rgb> current) {

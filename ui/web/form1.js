@@ -7,15 +7,19 @@
   'use strict';
 
   let queue = Promise.resolve();
-  let ended = false;
 
   // Events reach the calculator one at a time, each after the one before has finished,
   // as on a desktop window's one thread; a modal box keeps its event running.
   function post(name, ...args) {
+    const types = args.map(() => 'number');
+    if (form1.atOnce) {
+      if (!form1.ended) Module.ccall(name, null, types, args);
+      return queue;
+    }
     queue = queue
       .then(() => {
-        if (ended) return undefined;
-        return Module.ccall(name, null, args.map(() => 'number'), args, { async: true });
+        if (form1.ended) return undefined;
+        return Module.ccall(name, null, types, args, { async: true });
       })
       .catch((error) => console.error(error));
     return queue;
@@ -26,7 +30,7 @@
   // no box, so it never pauses itself.
   let boxes = 0;
   function tick() {
-    if (boxes > 0 && !ended) {
+    if (boxes > 0 && !form1.ended) {
       Module._calc_tick();
       return Promise.resolve();
     }
@@ -39,6 +43,12 @@
     shown: [], // every box shown: { kind, title, text, icon }
     manualClock: false, // a test that ticks Timer1 itself sets it
     timer1Running: false,
+    ended: false,
+    // Only for the window suite's page (tests/web), whose program runs each event at once,
+    // inside the test that causes it, and has no Asyncify: every event reaches the calculator
+    // synchronously, and answerBox closes each box as it opens, before anything waits.
+    atOnce: false,
+    answerBox: null,
     idle: () => queue,
     post,
     tick: () => tick(),
@@ -99,7 +109,7 @@
       boxes += 1;
       const close = (value) => {
         boxes -= 1;
-        dialog.close();
+        dialog.close(String(value)); // its returnValue: what the box answered, for the window suite
         dialog.remove();
         if (returnFocus && returnFocus.isConnected) returnFocus.focus();
         resolve(value);
@@ -119,6 +129,7 @@
       document.body.append(dialog);
       dialog.showModal();
       row.firstChild.focus();
+      if (form1.answerBox) form1.answerBox(dialog);
     });
   }
 
@@ -170,7 +181,7 @@
   // --- The end: the window closes where the browser lets a page close it; otherwise the
   // page shows that the calculator has ended. Nothing is stored, so a reload starts afresh.
   form1.endProgram = function () {
-    ended = true;
+    form1.ended = true;
     form1.setTimer1Running(false);
     window.close();
     const note = document.createElement('p');

@@ -10,23 +10,15 @@
 
 #include "support/trace_file.h"
 #include "ui/controls.h"
-#include "ui/form1_presenter.h"
 #include "ui/menus.h"
-#include "ui/web/form1.h"
+#include "ui/web/page.h"
 
-namespace {
-
-struct Page {
-    ui::web::Form1 view;
-    ui::Form1Presenter presenter{view};
-};
-
-std::optional<Page>& ThePage() {
+std::optional<ui::web::Page>& ui::web::ThePage() {
     static std::optional<Page> page;
     return page;
 }
 
-}  // namespace
+using ui::web::ThePage;
 
 extern "C" {
 

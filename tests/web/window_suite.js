@@ -1,0 +1,84 @@
+// The window suite's side of its page, linked behind form1.js: each event runs at once, the
+// clock is the test's, every box is answered as it opens, as WindowDriver asks, and what the
+// browser itself does with Tab, Space and Enter, which a page's own events cannot make it do.
+(function () {
+  'use strict';
+
+  const form1 = Module.form1;
+  form1.atOnce = true;
+  form1.manualClock = true;
+  // The suite starts a Form1 for each test; main runs it.
+  Module.onRuntimeInitialized = () => {};
+  // Exit must leave the page open for the tests after it; ended() reads the page's state.
+  window.close = () => {};
+
+  const suite = {
+    boxes: [], // each message box as it showed
+    colourChoice: null, // '#rrggbb', or null to cancel
+    colourDialogs: 0,
+    colourDialogsModal: true,
+    answer: '', // the value of the button that closed the last box
+  };
+  Module.windowSuite = suite;
+
+  const buttonOf = (dialog, label) =>
+    [...dialog.querySelectorAll('.box-buttons button')].find((button) => button.textContent === label);
+
+  form1.answerBox = (dialog) => {
+    const modalToForm = dialog.matches(':modal');
+    if (dialog.classList.contains('message-box')) {
+      const buttons = dialog.querySelectorAll('.box-buttons button');
+      suite.boxes.push({
+        title: dialog.querySelector('.box-title').textContent,
+        text: dialog.querySelector('.box-text').textContent,
+        icon: dialog.querySelector('.icon-exclamation') ? 1 : dialog.querySelector('[role="img"]') ? 2 : 0,
+        okButtonOnly: buttons.length === 1 && buttons[0].textContent === 'OK',
+        modalToForm,
+      });
+      buttons[0].click();
+    } else {
+      suite.colourDialogs += 1;
+      suite.colourDialogsModal = suite.colourDialogsModal && modalToForm;
+      if (suite.colourChoice === null) {
+        buttonOf(dialog, 'Cancel').click();
+      } else {
+        dialog.querySelector('input[type="color"]').value = suite.colourChoice;
+        buttonOf(dialog, 'OK').click();
+      }
+    }
+    suite.answer = dialog.returnValue;
+  };
+
+  const key = (type, init) => new KeyboardEvent(type, Object.assign({ bubbles: true, cancelable: true }, init));
+
+  // A key pressed on the focused element; false when the page took it (preventDefault).
+  suite.keyDown = (init) => document.activeElement.dispatchEvent(key('keydown', init));
+
+  // Tab as the browser moves the focus: through the elements that take it from the keyboard
+  // (tab index 0 or more, enabled, shown), in the page's order, round from the last to the first.
+  suite.tab = (backwards) => {
+    if (!suite.keyDown({ key: 'Tab', code: 'Tab', shiftKey: backwards })) return;
+    const order = [...document.querySelectorAll('button, input, [tabindex]')].filter(
+      (element) => element.tabIndex >= 0 && !element.disabled && element.getClientRects().length > 0,
+    );
+    const at = order.indexOf(document.activeElement);
+    const next = backwards ? (at <= 0 ? order.length - 1 : at - 1) : (at + 1) % order.length;
+    order[next].focus();
+  };
+
+  // Space or Enter on the focused element: a button that the page leaves the key to clicks.
+  suite.pressFocused = (name, code) => {
+    const focused = document.activeElement;
+    if (!suite.keyDown({ key: name, code })) return;
+    if (focused instanceof HTMLButtonElement && !focused.disabled) focused.click();
+    focused.dispatchEvent(key('keyup', { key: name, code }));
+  };
+
+  // In the screen's pixels, relative to the client area: each edge rounded, as painting does.
+  suite.geometry = (element) => {
+    const r = element.getBoundingClientRect();
+    const client = document.querySelector('#Form1 .client').getBoundingClientRect();
+    const [left, top, right, bottom] = [r.left - client.left, r.top - client.top, r.right - client.left, r.bottom - client.top].map(Math.round);
+    return [left, top, right - left, bottom - top];
+  };
+})();
