@@ -84,10 +84,10 @@ TEST(Form1Focus, ComesBackAfterAMinimiseAndRestore) {
 }
 
 // When the window is activated again without having lost the activation (a
-// minimise with no other window to take it, then a restore), the focus stays
-// where it is. Today the window sends it back to the control that had it when the
-// window last lost the activation, or to the display: a known fault, run apart.
-TEST(Form1FocusKnownFault, StaysWhereItIsWhenTheWindowNeverLostTheActivation) {
+// minimise with no other window to take it, then a restore), the focus comes back
+// to the control that had it, not to the one that had it when the window last lost
+// the activation.
+TEST(Form1Focus, ComesBackWhenTheWindowNeverLostTheActivation) {
     StartedForm1 form;
     SetFocus(form.keyWithCaption("+"));
     ShowWindow(form.window(), SW_MINIMIZE);

@@ -74,9 +74,10 @@ LRESULT CALLBACK Form1Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         HANDLE_MSG(hwnd, WM_PAINT, form->OnPaint);
         HANDLE_MSG(hwnd, WM_ACTIVATE, form->OnActivate);
         HANDLE_MSG(hwnd, WM_DESTROY, form->OnDestroy);
-    case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == SC_MINIMIZE) form->keepFocus();
-        break;
+    // A minimise takes the focus from the controls even when no other window takes the
+    // activation, and then no WM_ACTIVATE tells of it: the control is kept before the
+    // window changes its place or state.
+    case WM_WINDOWPOSCHANGING: form->keepFocus(); break;
     case WM_GETOBJECT: form->accessibilityAsked(); break;
     case WM_DPICHANGED: form->OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_NCDESTROY:
@@ -103,9 +104,12 @@ TOOLINFOW ToolOf(HWND form, HWND key, wchar_t* text) {
     return tool;
 }
 
+// Only a changed style is written: each write is a round trip to the window server
+// under Wine, and every view switch sets the bits of every key.
 void SetStyleBit(HWND control, DWORD bit, bool on) {
     const auto style = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE));
-    SetWindowLongW(control, GWL_STYLE, static_cast<LONG>(on ? style | bit : style & ~bit));
+    const DWORD wanted = on ? style | bit : style & ~bit;
+    if (wanted != style) SetWindowLongW(control, GWL_STYLE, static_cast<LONG>(wanted));
 }
 
 // What a screen reader tells the system while it runs.
