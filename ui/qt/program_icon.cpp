@@ -12,7 +12,8 @@ QIcon ProgramIcon() {
     for (const icon_pixels::Size& size : icon_pixels::kSizes) {
         // The pixels stay where the program keeps them; the pixmap takes its own copy.
         const QImage image(reinterpret_cast<const uchar*>(size.argb), size.pixels, size.pixels,
-                           size.pixels * int(sizeof *size.argb), QImage::Format_ARGB32_Premultiplied);
+                           static_cast<qsizetype>(size.pixels) * qsizetype{sizeof *size.argb},
+                           QImage::Format_ARGB32_Premultiplied);
         icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
