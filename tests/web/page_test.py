@@ -32,8 +32,8 @@ def load_serve_web():
     """scripts/serve-web as a module: the page is served as that script serves it."""
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web")
     loader = importlib.machinery.SourceFileLoader("serve_web", path)
-    spec = importlib.util.spec_from_loader("serve_web", loader)
-    module = importlib.util.module_from_spec(spec)
+    loader_spec = importlib.util.spec_from_loader("serve_web", loader)
+    module = importlib.util.module_from_spec(loader_spec)
     loader.exec_module(module)
     return module
 
