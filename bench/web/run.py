@@ -7,7 +7,8 @@
   sends it (the service worker fetches every file of the page on that visit, the font included).
 - Start-up: from navigation to the first paint of the window (first-contentful-paint: the page
   shows nothing before its window), beside floor.html, the same window written by hand in HTML
-  with the same stylesheet and font. Each run in a fresh profile, with no cache.
+  with the same stylesheet and font. Each run in a fresh profile, with no cache. Then from
+  navigation to the keys answering: the page's program started, the floor's script run.
 - Click to display: from a key's click event to the frame that paints the display's new text,
   beside the floor's digit key, clicked through DevTools as a mouse does.
 Runs alternate between the page and its floor; the figures are medians.
@@ -49,6 +50,11 @@ new PerformanceObserver((list) => {
   for (const entry of list.getEntries())
     if (entry.name === 'first-contentful-paint') window.__bench.fcp = entry.startTime;
 }).observe({type: 'paint', buffered: true});
+document.addEventListener('DOMContentLoaded', function ready() {
+  if (!document.querySelector('script[src="calc.js"]')) window.__bench.ready = performance.now();
+  else if (window.form1) window.form1.idle().then(() => { window.__bench.ready = performance.now(); });
+  else setTimeout(ready, 1);
+});
 document.addEventListener('click', (event) => {
   const t1 = document.getElementById('T1');
   const before = t1.value;
@@ -101,8 +107,8 @@ def start_up(url, profile):
     driver = browser(profile)
     try:
         driver.get(url)
-        wait_for(driver, "window.__bench.fcp !== undefined && document.getElementById('Command34')")
-        return driver.execute_script("return window.__bench.fcp")
+        wait_for(driver, "window.__bench.fcp !== undefined && window.__bench.ready !== undefined")
+        return driver.execute_script("return [window.__bench.fcp, window.__bench.ready]")
     finally:
         driver.quit()
 
@@ -145,8 +151,9 @@ def main():
         for run in range(runs):
             for name, url in pages.items():
                 startup[name].append(start_up(url, os.path.join(work, f"{name}-{run}")))
-        page, floor = (statistics.median(startup[name]) for name in ("page", "floor"))
-        print(f"start-up to first paint: page {page:.1f} ms, floor {floor:.1f} ms, {page / floor:.2f}x")
+        for index, what in enumerate(("first paint", "keys answering")):
+            page, floor = (statistics.median(times[index] for times in startup[name]) for name in ("page", "floor"))
+            print(f"start-up to {what}: page {page:.1f} ms, floor {floor:.1f} ms, {page / floor:.2f}x")
 
         latency = {name: clicks(url, os.path.join(work, f"{name}-clicks"), runs * 2) for name, url in pages.items()}
         page, floor = (statistics.median(latency[name]) for name in ("page", "floor"))

@@ -570,6 +570,43 @@ class Audit(PageTest):
 
 
 class Lifecycle(PageTest):
+    def test_the_page_as_served_is_the_started_window(self):
+        # The served page shows the window before the program has loaded; the program's own
+        # window then takes its place, and must be the same one, element for element.
+        served, started = self.page.run("""const done = arguments[0];
+            const snapshot = (node) => node.nodeType === Node.TEXT_NODE ? node.data : [
+                node.tagName, [...node.attributes].filter((a) => a.name !== 'style').map((a) => a.name + '=' + a.value).sort(),
+                node.style.cssText, node.value ?? null, [...node.childNodes].map(snapshot)];
+            fetch('index.html').then((response) => response.text()).then((text) => {
+                const page = new DOMParser().parseFromString(text, 'text/html');
+                done([[page.title, snapshot(page.getElementById('Form1'))],
+                      [document.title, snapshot(document.getElementById('Form1'))]]);
+            });""")
+        self.assertEqual(served, started)
+
+    def test_a_click_before_the_program_has_loaded_runs_after_the_start(self):
+        release = threading.Event()
+
+        class HeldProgram(Handler):
+            def do_GET(self):
+                if self.path.endswith(".wasm"):
+                    release.wait(60)
+                super().do_GET()
+
+        page = Page(functools.partial(HeldProgram, directory=ARGS.site))
+        try:
+            page.driver.get(page.url)
+            page.run("""const done = arguments[0];
+                        const script = () => window.form1 ? done() : setTimeout(script, 5);
+                        script();""")  # the page's script is there, its program not yet
+            page.element("Command15").click()
+            release.set()
+            page.settle()
+            self.assertEqual(page.display(), "2")
+        finally:
+            release.set()
+            page.close()
+
     def test_exit_ends_and_reload_starts_again(self):
         self.page.click("Command15")
         self.page.choose("ExitItem")

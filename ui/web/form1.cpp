@@ -214,7 +214,12 @@ Form1::Form1() : window_(Create("main", "window")), display_(Create("input", "di
         keys_[row] = key;
     }
     window_.call<void>("appendChild", client);
-    document["body"].call<void>("appendChild", window_);
+    // The page as served shows this window already, drawn at build time (prerender.cpp); this
+    // one, whose elements the view keeps, takes its place.
+    if (val served = document.call<val>("getElementById", std::string("Form1")); !served.isNull())
+        served.call<void>("replaceWith", window_);
+    else
+        document["body"].call<void>("appendChild", window_);
 }
 
 void Form1::setOuterWidth(int twips) { window_["style"].set("width", Px(twips)); }

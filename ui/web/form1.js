@@ -6,7 +6,15 @@
 (function () {
   'use strict';
 
-  let queue = Promise.resolve();
+  // The first event is the start, when the calculator's code has loaded; as a desktop window
+  // does, the window then gives the focus to its first control, the display. The page as
+  // served already shows the window, so a click can come before: it waits for the start.
+  let queue = new Promise((resolve) => {
+    Module.onRuntimeInitialized = resolve;
+  })
+    .then(() => Module.ccall('calc_start', null, [], [], { async: true }))
+    .then(() => display().focus())
+    .catch((error) => console.error(error));
 
   // Events reach the calculator one at a time, each after the one before has finished,
   // as on a desktop window's one thread; a modal box keeps its event running.
@@ -347,10 +355,6 @@
     }
     altAlone = false;
   });
-
-  // --- Start: the window is built when the calculator's code has loaded.
-  // As a desktop window does, it gives the focus to its first control, the display.
-  Module.onRuntimeInitialized = () => post('calc_start').then(() => display().focus());
 
   // Offline once visited, and installable: the service worker keeps the page's files.
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
