@@ -8,6 +8,7 @@
 
 #include "ui/brand.h"
 #include "ui/controls.h"
+#include "ui/display_text.h"
 #include "ui/language.h"
 #include "ui/menus.h"
 #include "ui/twips.h"
@@ -268,9 +269,10 @@ void Form1::setDisplayAccessibleName(std::u16string_view name) {
 }
 
 void Form1::showDisplayText(std::u16string_view text) {
-    display_.set("value", std::u16string(text));
+    const std::u16string shown = ShownDisplayText(text);
+    display_.set("value", shown);
     // The caret and the selection go to the end, where the digits being typed are.
-    const auto end = static_cast<double>(text.size());
+    const auto end = static_cast<double>(shown.size());
     display_.call<void>("setSelectionRange", end, end);
 }
 
