@@ -271,9 +271,11 @@ void Form1::setDisplayAccessibleName(std::u16string_view name) {
 void Form1::showDisplayText(std::u16string_view text) {
     const std::u16string shown = ShownDisplayText(text);
     display_.set("value", shown);
-    // The caret and the selection go to the end, where the digits being typed are.
+    // The caret and the selection go to the end, where the digits being typed are, and the view
+    // with them: a caret set from a script does not scroll the field to it.
     const auto end = static_cast<double>(shown.size());
     display_.call<void>("setSelectionRange", end, end);
+    display_.set("scrollLeft", display_["scrollWidth"]);
 }
 
 void Form1::setDisplayColour(Rgb colour) {
