@@ -511,17 +511,26 @@ class Banner(PageTest):
 
 
 class LongDisplay(PageTest):
-    LENGTH = 5000  # each key writes the whole display, so the time grows with the square
+    """Many presses queued on the page's own event path. A display of a million characters is the
+    window suite page's (tests/web/form1_long_display_test.cpp), whose events run at once."""
+    LENGTH = 5000
+
+    def press(self, name, times):
+        """Clicks of a key queued all at once, as fast typing queues them, and awaited."""
+        self.page.run("""const done = arguments[2];
+                         const row = Number(document.getElementById(arguments[0]).dataset.row);
+                         for (let i = 0; i < arguments[1]; i += 1) form1.post('calc_press', row);
+                         form1.idle().then(() => done());""", name, times)
 
     def test_a_long_display_stays_usable(self):
-        # "1" many times through the page's own event path, then clicks still answer.
-        self.page.run("""const done = arguments[1];
-                         const row = Number(document.getElementById('Command14').dataset.row);
-                         for (let i = 0; i < arguments[0]; i += 1) form1.post('calc_press', row);
-                         form1.idle().then(() => done());""", self.LENGTH)
-        self.assertEqual(self.page.js("return document.getElementById('T1').value.length"), self.LENGTH)
+        # "1" many times, then clicks still answer. T1 holds an ellipsis and the display's last
+        # 1023 characters, until "Back Space" leaves 1024, which it shows whole: every press arrived.
+        self.press("Command14", self.LENGTH)
+        self.assertEqual(self.page.display(), "\u2026" + "1" * 1023)
         self.page.choose("Sci")
         self.assertEqual(self.page.rect("T1")[2], px(5660))
+        self.press("Command1", self.LENGTH - 1024)
+        self.assertEqual(self.page.display(), "1" * 1024)
         self.page.click("Command3")
         self.assertEqual(self.page.display(), "")
 

@@ -8,6 +8,7 @@
 #include "engine/keys.h"
 #include "support/recording_messages.h"
 #include "tests/win32/form1_test_support.h"
+#include "ui/display_text.h"
 #include "ui/menus.h"
 
 using namespace win32test;
@@ -18,7 +19,7 @@ constexpr std::size_t kLength = 1'000'000;
 
 // An ellipsis, then the display's last characters.
 std::u16string Shown(const std::u16string& display) {
-    return u'\u2026' + display.substr(display.size() - (ui::win32::kDisplayShownCharacters - 1));
+    return u'\u2026' + display.substr(display.size() - (ui::kDisplayShownCharacters - 1));
 }
 
 // Where the box shows text: its formatting rectangle.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ui/brand.h"
+#include "ui/display_text.h"
 #include "ui/placement.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/message_box.h"
@@ -86,11 +87,6 @@ LRESULT CALLBACK Form1Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         break;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-std::wstring ShownText(std::u16string_view display) {
-    if (display.size() <= kDisplayShownCharacters) return Wide(display);
-    return L'\u2026' + Wide(display.substr(display.size() - (kDisplayShownCharacters - 1)));
 }
 
 // A key as a tool of the tool-tip control: the key's own window, watched for the mouse.
@@ -398,7 +394,7 @@ void Form1::accessibilityAsked() {
 }
 
 void Form1::showDisplayText(std::u16string_view text) {
-    const std::wstring shown = ShownText(text);
+    const std::wstring shown = Wide(ShownDisplayText(text));
     SetWindowTextW(t1_, shown.c_str());
     // The text put the caret at its start: the caret, and with it the view, to the
     // end, where the digits being typed are.

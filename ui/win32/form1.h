@@ -32,11 +32,6 @@ inline constexpr UINT_PTR kTimer1Id = 1;
 
 constexpr WORD KeyId(std::size_t row) { return static_cast<WORD>(kFirstKeyId + row); }
 
-// An edit box lays its line out in a time that grows with the square of its length
-// under Wine (100,000 characters take 13 s a change), so a longer display shows its
-// end, the part a person reads, after an ellipsis.
-inline constexpr std::size_t kDisplayShownCharacters = 1024;
-
 // Creates the window and its controls and runs the start-up steps; the caller
 // shows it. Common controls must have been initialised.
 HWND CreateForm1(HINSTANCE instance);
