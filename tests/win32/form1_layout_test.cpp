@@ -155,10 +155,10 @@ TEST(Form1Layout, AScreenReaderHearsEachControlsNameInEachLanguageAndWhichKeysAr
     const Named named[] = {
         {"_", u"Subtract", u"تفريق"},
         {"+/-", u"Change sign", u"مثبت/منفي"},
-        {"Back Space", u"Back Space", u"بازگشت"},
-        {"Sqr", u"Square root", u"جذر"},
-        {"CDec", u"Decimal", u"مبناي 10"},
-        {"CE", u"Clear entry", u"پاک کردن ورودي"},
+        {"Back Space", u"Back Space", u"Back Space (بازگشت)"},
+        {"Sqr", u"Sqr (Square root)", u"Sqr (جذر)"},
+        {"CDec", u"CDec (Decimal)", u"CDec (مبناي 10)"},
+        {"CE", u"CE (Clear entry)", u"CE (پاک کردن ورودي)"},
         {"7", u"7", u"7"},
     };
     EXPECT_EQ(displayName, u"Display");
