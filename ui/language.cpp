@@ -59,7 +59,7 @@ std::u16string TextCharacters() {
 std::u16string AccessibleName(const KeyControl& control, Language language) {
     const std::string_view caption = Caption(control);
     const std::u16string shown(caption.begin(), caption.end());
-    const std::u16string description(KeyDescription(control, language));
+    std::u16string description(KeyDescription(control, language));
     if (std::ranges::none_of(shown, IsLetter) || Says(description, shown)) return description;
     return shown + u" (" + description + u")";
 }
