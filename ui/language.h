@@ -48,11 +48,11 @@ struct KeyToolTip {
     Texts text;  // "" shows no tool tip
 };
 
-// What a screen reader calls a key: the captions are terse ("_" is "Subtract"). In a
-// language where a key has a tool tip, it is named by its tool tip instead.
+// What a key does, in words, for a screen reader: the captions are terse ("_" is
+// "Subtract"). In a language where a key has a tool tip, the tool tip says it instead.
 struct KeyName {
     calc::Key key;
-    Texts text;  // "" in a language where the key's tool tip names it
+    Texts text;  // "" in a language where the key's tool tip says it
 };
 
 inline constexpr auto kMenuCaptions = std::to_array<MenuCaption>({
@@ -133,12 +133,19 @@ constexpr std::u16string_view ToolTip(calc::Key key, Language language) {
     return row == kKeyToolTips.end() ? std::u16string_view() : row->text[language];
 }
 
-// What a screen reader calls a key control in a language.
-constexpr std::u16string_view AccessibleName(const KeyControl& control, Language language) {
+// What a key does, in words, in a language: its tool tip there if it has one, else its name row.
+constexpr std::u16string_view KeyDescription(const KeyControl& control, Language language) {
     if (!control.key) return kClearEntryName[language];
     if (const std::u16string_view tip = ToolTip(*control.key, language); !tip.empty()) return tip;
     return std::ranges::find(kKeyNames, *control.key, &KeyName::key)->text[language];
 }
+
+// What a screen reader calls a key control in a language. A user of speech control
+// says what the key shows, so a caption in letters that its description does not
+// say as a word leads the name, the description after it in brackets: "Sqr (Square
+// root)", "Sin (سينوس)". The others keep the description alone: "Back Space", "7",
+// "Arc tangent", and "Add" for "+", whose caption is not a word one says.
+std::u16string AccessibleName(const KeyControl& control, Language language);
 
 // No language may leave a caption, a message or a name blank. Tool tips are blank
 // only in the first language, which the window starts in and which shows none.
@@ -151,7 +158,7 @@ static_assert(std::ranges::all_of(kKeyToolTips, [](const KeyToolTip& row) {
 }));
 static_assert(std::ranges::all_of(kKeyControls, [](const KeyControl& control) {
     for (std::size_t language = 0; language < kLanguageCount; ++language)
-        if (AccessibleName(control, static_cast<Language>(language)).empty()) return false;
+        if (KeyDescription(control, static_cast<Language>(language)).empty()) return false;
     return true;
 }));
 // Every key has a name row.

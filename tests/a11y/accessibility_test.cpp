@@ -1,6 +1,6 @@
 // What a screen reader learns from the window through Qt's accessibility interfaces: a name for every key
-// that says what it does, the key's tool tip as its description, the display as read-only text, and
-// message boxes as alerts that carry their text.
+// that says what it does and holds what it shows, the key's tool tip as its description, the display as read-only text,
+// and message boxes as alerts that carry their text.
 
 #include <QAccessible>
 #include <QAction>
@@ -68,61 +68,71 @@ private:
     std::unique_ptr<ui::Form1> form_;
 };
 
+// A key's name says what it does and, so that a speech-control user who says the
+// caption reaches the key, a caption in letters too: in front, with the description
+// in brackets, where the description does not say it already.
 void AccessibilityTest::keyNamesSayWhatTheKeysDo_data() {
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("persian");
     const struct {
         const char* control;
         const char* caption;
-        const char* name;
+        const char* english;
+        const char* persian;
     } keys[] = {
-        {"Command1", "Back Space", "Back Space"},
-        {"Command2", "CE", "Clear entry"},
-        {"Command3", "Cel", "Clear"},
-        {"Command4", "7", "7"},
-        {"Command5", "8", "8"},
-        {"Command6", "9", "9"},
-        {"Command7", "/", "Divide"},
-        {"Command8", "^", "Power"},
-        {"Command9", "4", "4"},
-        {"Command10", "5", "5"},
-        {"Command11", "6", "6"},
-        {"Command12", "*", "Multiply"},
-        {"Command13", "Sqr", "Square root"},
-        {"Command14", "1", "1"},
-        {"Command15", "2", "2"},
-        {"Command16", "3", "3"},
-        {"Command17", "_", "Subtract"},
-        {"Command23", "+", "Add"},
-        {"Command19", "0", "0"},
-        {"Command20", "+/-", "Change sign"},
-        {"Command21", ".", "Decimal point"},
-        {"Command22", "=", "Equals"},
-        {"Command18", "Sin", "Sine"},
-        {"Command24", "Cos", "Cosine"},
-        {"Command31", "Tan", "Tangent"},
-        {"Command25", "Arc", "Arc tangent"},
-        {"Command26", "Log", "Natural logarithm"},
-        {"Command32", "Abs", "Absolute value"},
-        {"Command27", "Int", "Integer part"},
-        {"Command28", "Rond", "Round"},
-        {"Command33", "Exp", "Exponential"},
-        {"Command29", "Hex", "Hexadecimal"},
-        {"Command30", "Oct", "Octal"},
-        {"Command34", "CDec", "Decimal"},
+        {"Command1", "Back Space", "Back Space", "Back Space (بازگشت)"},
+        {"Command2", "CE", "CE (Clear entry)", "CE (پاک کردن ورودي)"},
+        {"Command3", "Cel", "Cel (Clear)", "Cel (پاک کردن)"},
+        {"Command4", "7", "7", "7"},
+        {"Command5", "8", "8", "8"},
+        {"Command6", "9", "9", "9"},
+        {"Command7", "/", "Divide", "تقسيم"},
+        {"Command8", "^", "Power", "توان"},
+        {"Command9", "4", "4", "4"},
+        {"Command10", "5", "5", "5"},
+        {"Command11", "6", "6", "6"},
+        {"Command12", "*", "Multiply", "ضرب"},
+        {"Command13", "Sqr", "Sqr (Square root)", "Sqr (جذر)"},
+        {"Command14", "1", "1", "1"},
+        {"Command15", "2", "2", "2"},
+        {"Command16", "3", "3", "3"},
+        {"Command17", "_", "Subtract", "تفريق"},
+        {"Command23", "+", "Add", "جمع"},
+        {"Command19", "0", "0", "0"},
+        {"Command20", "+/-", "Change sign", "مثبت/منفي"},
+        {"Command21", ".", "Decimal point", "مميز"},
+        {"Command22", "=", "Equals", "حاصل"},
+        {"Command18", "Sin", "Sin (Sine)", "Sin (سينوس)"},
+        {"Command24", "Cos", "Cos (Cosine)", "Cos (کسينوس)"},
+        {"Command31", "Tan", "Tan (Tangent)", "Tan (تانژانت)"},
+        {"Command25", "Arc", "Arc tangent", "Arc (آرکتانژانت)"},
+        {"Command26", "Log", "Log (Natural logarithm)", "Log (لگاريتم)"},
+        {"Command32", "Abs", "Abs (Absolute value)", "Abs (قدر مطلق)"},
+        {"Command27", "Int", "Int (Integer part)", "Int (جزءصحيح)"},
+        {"Command28", "Rond", "Rond (Round)", "Rond (گرد شده)"},
+        {"Command33", "Exp", "Exp (Exponential)", "Exp (عدد نپرن)"},
+        {"Command29", "Hex", "Hex (Hexadecimal)", "Hex (مبناي 16)"},
+        {"Command30", "Oct", "Oct (Octal)", "Oct (مبناي 8)"},
+        {"Command34", "CDec", "CDec (Decimal)", "CDec (مبناي 10)"},
     };
-    for (const auto& k : keys) QTest::newRow(k.control) << QString(k.caption) << QString(k.name);
+    for (const auto& k : keys)
+        QTest::newRow(k.control) << QString(k.caption) << QString(k.english) << QString(k.persian);
 }
 
 void AccessibilityTest::keyNamesSayWhatTheKeysDo() {
     QFETCH(QString, caption);
-    QFETCH(QString, name);
+    QFETCH(QString, english);
+    QFETCH(QString, persian);
     QPushButton* button = key(QTest::currentDataTag());
     QVERIFY(button);
     QAccessibleInterface* accessible = Accessible(button);
     QCOMPARE(accessible->role(), QAccessible::Button);
-    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Name), english);
     QCOMPARE(button->text(), caption);  // the name is for the screen reader; the key still shows its caption
+    windowtest::Choose(*form_, "Lang");
+    QCOMPARE(accessible->text(QAccessible::Name), persian);
+    QCOMPARE(button->text(), caption);
 }
 
 // The language switch gives keys Persian tool tips and takes them away again; the description follows.
@@ -137,9 +147,7 @@ void AccessibilityTest::toolTipIsTheDescription() {
     QCOMPARE(Accessible(squareRoot)->text(QAccessible::Description), QString());
 }
 
-// In Persian a key with a Persian tool tip is named by it, "CE" and the display by
-// Persian names of their own, and a digit by itself; the switch back brings the
-// English names back.
+// The display has a Persian name of its own; the switch back brings every English name back.
 void AccessibilityTest::namesFollowTheLanguage() {
     const QList<QPushButton*> keys = form_->findChildren<QPushButton*>();
     QStringList english;
@@ -147,12 +155,6 @@ void AccessibilityTest::namesFollowTheLanguage() {
     auto* const display = form_->findChild<QLineEdit*>(QStringLiteral("T1"));
 
     windowtest::Choose(*form_, "Lang");
-    QCOMPARE(Accessible(key("Command13"))->text(QAccessible::Name), QStringLiteral("جذر"));
-    for (QPushButton* button : keys)
-        if (!button->toolTip().isEmpty()) QCOMPARE(Accessible(button)->text(QAccessible::Name), button->toolTip());
-    QCOMPARE(Accessible(key("Command4"))->text(QAccessible::Name), QStringLiteral("7"));
-    QCOMPARE(Accessible(key("Command2"))->text(QAccessible::Name),
-             QString::fromUtf16(u"\u067E\u0627\u06A9 \u06A9\u0631\u062F\u0646 \u0648\u0631\u0648\u062F\u064A"));
     QCOMPARE(Accessible(display)->text(QAccessible::Name),
              QString::fromUtf16(u"\u0646\u0645\u0627\u064A\u0634\u06AF\u0631"));
 

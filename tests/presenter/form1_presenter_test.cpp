@@ -41,6 +41,82 @@ Calls Sorted(Calls calls) {
     return calls;
 }
 
+// Every key's name in each language: a caption in letters leads it, the key's
+// description after it in brackets, unless the description says the caption as a
+// word already; "+" and the digits, whose captions are no words, keep the description.
+const Calls kEnglishNames = {
+    "name Command1 Back Space",
+    "name Command2 CE (Clear entry)",
+    "name Command3 Cel (Clear)",
+    "name Command4 7",
+    "name Command5 8",
+    "name Command6 9",
+    "name Command7 Divide",
+    "name Command8 Power",
+    "name Command9 4",
+    "name Command10 5",
+    "name Command11 6",
+    "name Command12 Multiply",
+    "name Command13 Sqr (Square root)",
+    "name Command14 1",
+    "name Command15 2",
+    "name Command16 3",
+    "name Command17 Subtract",
+    "name Command23 Add",
+    "name Command19 0",
+    "name Command20 Change sign",
+    "name Command21 Decimal point",
+    "name Command22 Equals",
+    "name Command18 Sin (Sine)",
+    "name Command24 Cos (Cosine)",
+    "name Command31 Tan (Tangent)",
+    "name Command25 Arc tangent",
+    "name Command26 Log (Natural logarithm)",
+    "name Command32 Abs (Absolute value)",
+    "name Command27 Int (Integer part)",
+    "name Command28 Rond (Round)",
+    "name Command33 Exp (Exponential)",
+    "name Command29 Hex (Hexadecimal)",
+    "name Command30 Oct (Octal)",
+    "name Command34 CDec (Decimal)",
+};
+const Calls kPersianNames = {
+    "name Command1 Back Space (بازگشت)",
+    "name Command2 CE (پاک کردن ورودي)",
+    "name Command3 Cel (پاک کردن)",
+    "name Command4 7",
+    "name Command5 8",
+    "name Command6 9",
+    "name Command7 تقسيم",
+    "name Command8 توان",
+    "name Command9 4",
+    "name Command10 5",
+    "name Command11 6",
+    "name Command12 ضرب",
+    "name Command13 Sqr (جذر)",
+    "name Command14 1",
+    "name Command15 2",
+    "name Command16 3",
+    "name Command17 تفريق",
+    "name Command23 جمع",
+    "name Command19 0",
+    "name Command20 مثبت/منفي",
+    "name Command21 مميز",
+    "name Command22 حاصل",
+    "name Command18 Sin (سينوس)",
+    "name Command24 Cos (کسينوس)",
+    "name Command31 Tan (تانژانت)",
+    "name Command25 Arc (آرکتانژانت)",
+    "name Command26 Log (لگاريتم)",
+    "name Command32 Abs (قدر مطلق)",
+    "name Command27 Int (جزءصحيح)",
+    "name Command28 Rond (گرد شده)",
+    "name Command33 Exp (عدد نپرن)",
+    "name Command29 Hex (مبناي 16)",
+    "name Command30 Oct (مبناي 8)",
+    "name Command34 CDec (مبناي 10)",
+};
+
 class Presenter : public testing::Test {
 protected:
     void SetUp() override {
@@ -73,11 +149,9 @@ TEST_F(Presenter, StartUpSizesTheWindowChecksStandardDisablesFontAndEmptiesTheDi
 
 TEST_F(Presenter, StartUpLeavesTheFunctionKeysOutOfReachAndNamesEveryControlInEnglish) {
     EXPECT_EQ(Sorted(Only(startUp, {"reach", "out of reach"})), ReachCalls(false));
-    const Calls names = Only(startUp, {"name"});
-    EXPECT_EQ(names.size(), kStandardKeys.size() + kFunctionKeys.size() + 1) << "every key and the display";
-    for (const std::string expected : {"name T1 Display", "name Command2 Clear entry", "name Command17 Subtract",
-                                       "name Command13 Square root", "name Command28 Round", "name Command4 7"})
-        EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
+    Calls names = kEnglishNames;
+    names.push_back("name T1 Display");
+    EXPECT_EQ(Sorted(Only(startUp, {"name"})), Sorted(names));
 }
 
 struct MenuCase {
@@ -212,10 +286,8 @@ TEST_F(Presenter, TheLanguageSwitchSetsTheCaptionsThenTheToolTipsInTheirOrder) {
     EXPECT_EQ(view.only({"caption", "tool tip"}), expected);
     EXPECT_EQ(presenter.state().Display, before.Display);
     EXPECT_EQ(presenter.state().Op_pending, before.Op_pending);
-    // Keys with a Persian tool tip are named by it, and the display by its Persian name.
-    const Calls names = view.only({"name"});
-    EXPECT_NE(std::find(names.begin(), names.end(), "name Command13 جذر"), names.end());
-    EXPECT_NE(std::find(names.begin(), names.end(), "name T1 نمايشگر"), names.end());
+    EXPECT_EQ(Sorted(view.only({"name Command"})), Sorted(kPersianNames));
+    EXPECT_EQ(view.only({"name T1"}), Calls{"name T1 نمايشگر"});
     view.take();
 
     presenter.choose(ui::MenuCommand::SwitchLanguage);
@@ -224,6 +296,7 @@ TEST_F(Presenter, TheLanguageSwitchSetsTheCaptionsThenTheToolTipsInTheirOrder) {
     ASSERT_EQ(back.size(), 33u);
     EXPECT_EQ(Calls(back.begin(), back.begin() + 10), kEnglishCaptions);
     for (std::size_t i = 10; i < back.size(); ++i) EXPECT_EQ(back[i].back(), ' ') << "no tool tip: " << back[i];
+    EXPECT_EQ(Sorted(view.only({"name Command"})), Sorted(kEnglishNames));
     EXPECT_EQ(view.only({"name T1"}), Calls{"name T1 Display"});
 }
 

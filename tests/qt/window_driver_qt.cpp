@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
@@ -88,6 +89,11 @@ public:
     bool enabled(std::string_view control) const override { return widget<QWidget>(control)->isEnabled(); }
     std::u16string toolTip(std::string_view key) const override {
         return widget<QPushButton>(key)->toolTip().toStdU16String();
+    }
+    std::optional<std::u16string> accessibleName(std::string_view control) const override {
+        return QAccessible::queryAccessibleInterface(widget<QWidget>(control))
+            ->text(QAccessible::Name)
+            .toStdU16String();
     }
     PixelRect geometry(std::string_view control) const override {
         QWidget* shown = widget<QWidget>(control);

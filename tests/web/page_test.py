@@ -545,7 +545,7 @@ class Accessibility(PageTest):
                 (name, node.get("value", {}).get("value"),
                  {p["name"]: p["value"].get("value") for p in node.get("properties", [])}))
         buttons = [n for n, _, _ in nodes.get("button", [])]
-        for name in ("Subtract", "Back Space", "Sine"):
+        for name in ("Subtract", "Back Space", "Sin (Sine)"):
             self.assertIn(name, buttons)
         self.assertEqual(sum(1 for n in buttons if n not in ("Close", "OK")), 34)
         textboxes = nodes.get("textbox", [])
@@ -556,6 +556,21 @@ class Accessibility(PageTest):
                          [("Standard", "true"), ("Scientific", "false")])
         self.assertIn(("Font", True), [(n, p.get("disabled")) for n, _, p in nodes.get("menuitem", [])])
 
+    # A caption in letters is in the key's name, first, unless the description says it already.
+    def test_key_names_hold_their_captions_in_both_languages(self):
+        def names():
+            return {n.get("name", {}).get("value") for n in self.page.ax_tree()
+                    if n.get("role", {}).get("value") == "button"}
+        english = names()
+        for name in ("Back Space", "CE (Clear entry)", "Sqr (Square root)", "Add", "7", "Arc tangent",
+                     "CDec (Decimal)"):
+            self.assertIn(name, english)
+        self.page.choose("Lang")
+        persian = names()
+        for name in ("Back Space (بازگشت)", "CE (پاک کردن ورودي)", "Sqr (جذر)", "جمع", "7", "Arc (آرکتانژانت)",
+                     "CDec (مبناي 10)"):
+            self.assertIn(name, persian)
+
 
 class Audit(PageTest):
     """axe-core's automated audit, run in the page in both views and both languages."""
@@ -563,9 +578,7 @@ class Audit(PageTest):
     def audit(self):
         self.page.js(AXE)
         return self.page.run("""const done = arguments[0];
-            // The names of "CE", "Cel" and "Sqr" (Clear entry, Clear, Square root) do not contain
-            // their captions; the shared name table gives them to every front-end alike.
-            axe.run(document, {resultTypes: ['violations'], rules: {'label-content-name-mismatch': {enabled: false}}})
+            axe.run(document, {resultTypes: ['violations']})
                .then((r) => done(r.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target).join(' '))));""")
 
     def test_no_violations(self):

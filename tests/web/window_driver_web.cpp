@@ -149,6 +149,11 @@ public:
     }
     bool enabled(std::string_view control) const override { return !Element(control)["disabled"].as<bool>(); }
     std::u16string toolTip(std::string_view key) const override { return Element(key)["title"].as<std::u16string>(); }
+    // The label the page gives: the browser names a control by it before its text.
+    std::optional<std::u16string> accessibleName(std::string_view control) const override {
+        const val label = Element(control).call<val>("getAttribute", std::string("aria-label"));
+        return label.isNull() ? std::u16string() : label.as<std::u16string>();
+    }
     PixelRect geometry(std::string_view control) const override {
         if (!Element(control).call<val>("closest", std::string(".client")).as<bool>())
             ADD_FAILURE() << control << " is not in the client area";

@@ -5,8 +5,6 @@
 // The figures are written here, in pixels.
 
 #include <gtest/gtest.h>
-#include <oleacc.h>
-
 #include <string_view>
 
 #include "tests/win32/form1_test_support.h"
@@ -63,31 +61,6 @@ int SmallIconWidth(HWND window) {
     DeleteObject(icon.hbmColor);
     DeleteObject(icon.hbmMask);
     return bitmap.bmWidth;
-}
-
-// What a screen reader reads of a control: its name, and whether it is off the screen.
-struct Heard {
-    std::u16string name;
-    bool offScreen;
-};
-
-Heard HeardOf(HWND control) {
-    IAccessible* accessible = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                          reinterpret_cast<void**>(&accessible))))
-        return {u"(no accessible object)", false};
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR name = nullptr;
-    accessible->get_accName(self, &name);
-    VARIANT state{};
-    accessible->get_accState(self, &state);
-    Heard heard{name ? std::u16string(ui::win32::U16(name)) : u"",
-                state.vt == VT_I4 && (state.lVal & STATE_SYSTEM_OFFSCREEN) != 0};
-    SysFreeString(name);
-    accessible->Release();
-    return heard;
 }
 
 std::u16string AccessibleName(HWND control) { return HeardOf(control).name; }
@@ -155,10 +128,10 @@ TEST(Form1Layout, AScreenReaderHearsEachControlsNameInEachLanguageAndWhichKeysAr
     const Named named[] = {
         {"_", u"Subtract", u"تفريق"},
         {"+/-", u"Change sign", u"مثبت/منفي"},
-        {"Back Space", u"Back Space", u"بازگشت"},
-        {"Sqr", u"Square root", u"جذر"},
-        {"CDec", u"Decimal", u"مبناي 10"},
-        {"CE", u"Clear entry", u"پاک کردن ورودي"},
+        {"Back Space", u"Back Space", u"Back Space (بازگشت)"},
+        {"Sqr", u"Sqr (Square root)", u"Sqr (جذر)"},
+        {"CDec", u"CDec (Decimal)", u"CDec (مبناي 10)"},
+        {"CE", u"CE (Clear entry)", u"CE (پاک کردن ورودي)"},
         {"7", u"7", u"7"},
     };
     EXPECT_EQ(displayName, u"Display");

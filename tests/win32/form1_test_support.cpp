@@ -1,6 +1,7 @@
 #include "tests/win32/form1_test_support.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <stdexcept>
 
@@ -73,6 +74,25 @@ RECT ClientPixels(HWND control) {
     GetWindowRect(control, &r);
     MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&r), 2);
     return r;
+}
+
+Heard HeardOf(HWND control) {
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&accessible))))
+        return {u"(no accessible object)", false};
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    accessible->get_accName(self, &name);
+    VARIANT state{};
+    accessible->get_accState(self, &state);
+    Heard heard{name ? std::u16string(ui::win32::U16(name)) : u"",
+                state.vt == VT_I4 && (state.lVal & STATE_SYSTEM_OFFSCREEN) != 0};
+    SysFreeString(name);
+    accessible->Release();
+    return heard;
 }
 
 StartedForm1::StartedForm1() {

@@ -22,6 +22,14 @@ std::u16string WindowText(HWND window);
 // A control's place in its window's client area, in pixels.
 RECT ClientPixels(HWND control);
 
+// What a screen reader reads of a control through Active Accessibility: its name, and
+// whether it is off the screen. The first question makes Form1 hand its names over.
+struct Heard {
+    std::u16string name;
+    bool offScreen;
+};
+Heard HeardOf(HWND control);
+
 class StartedForm1 {
 public:
     // Created, shown and active, with the focus where start-up put it.

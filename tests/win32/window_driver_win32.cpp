@@ -145,6 +145,12 @@ public:
     std::u16string caption(std::string_view key) const override { return win32test::WindowText(control(key)); }
     bool enabled(std::string_view name) const override { return IsWindowEnabled(control(name)) != FALSE; }
     std::u16string toolTip(std::string_view key) const override { return form_.toolTip(KeyRow(key)); }
+    std::optional<std::u16string> accessibleName(std::string_view name) const override {
+        const win32test::Heard heard = win32test::HeardOf(control(name));
+        // Wine 8's property service keeps nothing (E_NOTIMPL): a screen reader there hears the control's text.
+        if (form_.form().accessibilityResult() != S_OK) return std::nullopt;
+        return heard.name;
+    }
     PixelRect geometry(std::string_view name) const override {
         if (name == "Shape1") return ReadOutlines(form_.window()).shape1;
         if (name == "Shape2") return ReadOutlines(form_.window()).shape2;

@@ -1,6 +1,7 @@
 // The language item: each switch shows the next language's menu captions, key
 // tool tips and division message, code point by code point (the first Persian,
-// the second English again, with "About Qorvandel..."), and touches nothing else.
+// the second English again, with "About Qorvandel..."), names the controls in it,
+// and touches nothing else.
 
 #include "tests/window/suite_support.h"
 
@@ -49,6 +50,19 @@ TEST_F(WindowLanguage, EachSwitchShowsTheNextLanguage) {
         SCOPED_TRACE(testing::Message() << switches << " switches");
         form_->choose("Lang");
         expectLanguage(switches % kLanguages);
+    }
+}
+
+// What a screen reader calls the display and each key, at start-up and after each switch.
+TEST_F(WindowLanguage, NamesFollowTheLanguage) {
+    if (!form_->accessibleName("T1")) GTEST_SKIP() << "the platform keeps no names to read back";
+    for (std::size_t switches = 0; switches <= kLanguages; ++switches) {
+        SCOPED_TRACE(testing::Message() << switches << " switches");
+        if (switches > 0) form_->choose("Lang");
+        const std::size_t language = switches % kLanguages;
+        EXPECT_EQ(U8(form_->accessibleName("T1").value_or(u"")), U8(kDisplayNames[language]));
+        for (const ExpectedKey& key : kKeys)
+            EXPECT_EQ(U8(form_->accessibleName(key.name).value_or(u"")), U8(key.names[language])) << key.name;
     }
 }
 

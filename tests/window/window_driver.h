@@ -83,6 +83,9 @@ public:
     virtual std::u16string caption(std::string_view key) const = 0;
     virtual bool enabled(std::string_view control) const = 0;
     virtual std::u16string toolTip(std::string_view key) const = 0;  // "" for none
+    // What a screen reader calls the display or a key; nullopt where the platform keeps
+    // no name that can be read back.
+    virtual std::optional<std::u16string> accessibleName(std::string_view control) const = 0;
     // Of the display, a key or an outline.
     virtual PixelRect geometry(std::string_view control) const = 0;
     virtual PixelRect clientArea() const = 0;  // at (0, 0): the part of the window below the menu bar
