@@ -16,9 +16,8 @@ Runs alternate between the page and its floor; the figures are medians.
 import functools
 import gzip
 import http.server
-import importlib.machinery
-import importlib.util
 import os
+import runpy
 import shutil
 import statistics
 import sys
@@ -29,17 +28,9 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
 
-def load_serve_web():
-    """scripts/serve-web as a module: the page is served as that script serves it."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web")
-    loader = importlib.machinery.SourceFileLoader("serve_web", path)
-    loader_spec = importlib.util.spec_from_loader("serve_web", loader)
-    module = importlib.util.module_from_spec(loader_spec)
-    loader.exec_module(module)
-    return module
-
-
-Handler = load_serve_web().Handler
+# The page is served as scripts/serve-web serves it.
+Handler = runpy.run_path(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web"),
+                         run_name="serve_web")["Handler"]
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 

@@ -12,10 +12,9 @@ the test, and each event is awaited until the page has finished it.
 import argparse
 import functools
 import http.server
-import importlib.machinery
-import importlib.util
 import json
 import os
+import runpy
 import sys
 import tempfile
 import threading
@@ -28,17 +27,9 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.action_chains import ActionChains
 
 
-def load_serve_web():
-    """scripts/serve-web as a module: the page is served as that script serves it."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web")
-    loader = importlib.machinery.SourceFileLoader("serve_web", path)
-    loader_spec = importlib.util.spec_from_loader("serve_web", loader)
-    module = importlib.util.module_from_spec(loader_spec)
-    loader.exec_module(module)
-    return module
-
-
-Handler = load_serve_web().Handler
+# The page is served as scripts/serve-web serves it.
+Handler = runpy.run_path(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web"),
+                         run_name="serve_web")["Handler"]
 
 ARGS = None
 AXE = None  # axe-core's script, for the Audit tests
