@@ -19,6 +19,7 @@ import sys
 import tempfile
 import threading
 import unittest
+import urllib.parse
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -27,6 +28,8 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.action_chains import ActionChains
 
 
+# The page before the window is drawn into it at build time.
+TEMPLATE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ui", "web", "index.html")
 # The page is served as scripts/serve-web serves it.
 Handler = runpy.run_path(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web"),
                          run_name="serve_web")["Handler"]
@@ -583,19 +586,32 @@ class Audit(PageTest):
 
 
 class Lifecycle(PageTest):
-    def test_the_page_as_served_is_the_started_window(self):
-        # The served page shows the window before the program has loaded; the program's own
-        # window then takes its place, and must be the same one, element for element.
-        served, started = self.page.run("""const done = arguments[0];
-            const snapshot = (node) => node.nodeType === Node.TEXT_NODE ? node.data : [
-                node.tagName, [...node.attributes].filter((a) => a.name !== 'style').map((a) => a.name + '=' + a.value).sort(),
-                node.style.cssText, node.value ?? null, [...node.childNodes].map(snapshot)];
-            fetch('index.html').then((response) => response.text()).then((text) => {
-                const page = new DOMParser().parseFromString(text, 'text/html');
-                done([[page.title, snapshot(page.getElementById('Form1'))],
-                      [document.title, snapshot(document.getElementById('Form1'))]]);
-            });""")
-        self.assertEqual(served, started)
+    def test_the_page_as_served_is_the_window_the_program_builds(self):
+        # The page is served with the window drawn in at build time, and the program takes its
+        # elements over. Served without it, the program builds the window itself, in the browser:
+        # the two must be the same, element for element.
+        class Unprerendered(Handler):
+            def translate_path(self, path):
+                path = urllib.parse.urlsplit(path).path
+                if path in ("/", "/index.html"):
+                    return TEMPLATE
+                return os.path.join(ARGS.site, "index.html") if path == "/served.html" else super().translate_path(path)
+
+        page = Page(functools.partial(Unprerendered, directory=ARGS.site))
+        try:
+            page.load()
+            served, built = page.run("""const done = arguments[0];
+                const snapshot = (node) => node.nodeType === Node.TEXT_NODE ? node.data : [
+                    node.tagName, [...node.attributes].filter((a) => a.name !== 'style').map((a) => a.name + '=' + a.value).sort(),
+                    node.style.cssText, node.value ?? null, [...node.childNodes].map(snapshot)];
+                fetch('served.html').then((response) => response.text()).then((text) => {
+                    const served = new DOMParser().parseFromString(text, 'text/html');
+                    done([[served.title, snapshot(served.getElementById('Form1'))],
+                          [document.title, snapshot(document.getElementById('Form1'))]]);
+                });""")
+        finally:
+            page.close()
+        self.assertEqual(served, built)
 
     def test_a_click_before_the_program_has_loaded_runs_after_the_start(self):
         release = threading.Event()
@@ -612,10 +628,13 @@ class Lifecycle(PageTest):
             page.run("""const done = arguments[0];
                         const script = () => window.form1 ? done() : setTimeout(script, 5);
                         script();""")  # the page's script is there, its program not yet
+            page.js("window.servedKey = document.getElementById('Command15')")
             page.element("Command15").click()
             release.set()
             page.settle()
             self.assertEqual(page.display(), "2")
+            # The program took the served elements over rather than building its own.
+            self.assertTrue(page.js("return window.servedKey === document.getElementById('Command15')"))
         finally:
             release.set()
             page.close()

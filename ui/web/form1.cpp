@@ -44,6 +44,8 @@ void Place(val& element, const TwipsRect& rect) {
     style.set("height", Px(rect.height));
 }
 
+val ById(std::string_view id) { return val::global("document").call<val>("getElementById", std::string(id)); }
+
 void SetAttribute(val& element, const char* name, const std::string& value) {
     element.call<void>("setAttribute", std::string(name), value);
 }
@@ -89,10 +91,35 @@ std::u16string ToUtf16(std::string_view ascii) { return std::u16string(ascii.beg
 
 }  // namespace
 
+Form1::Form1() {
+    // The page as served shows the window already, drawn at build time by this view under
+    // Node.js (prerender.cpp): the view takes its elements over instead of building them again.
+    if (val served = ById("Form1"); !served.isNull())
+        adopt(served);
+    else
+        build();
+}
+
+void Form1::adopt(const val& served) {
+    window_ = served;
+    display_ = ById("T1");
+    keys_.resize(kKeyControls.size(), val::null());
+    for (std::size_t row = 0; row < kKeyControls.size(); ++row) keys_[row] = ById(kKeyControls[row].name);
+    for (const MenuEntry& entry : kMenuEntries) {
+        val element = ById(entry.name);
+        menuEntries_.push_back(element);
+        menuTexts_.push_back(entry.kind == MenuEntryKind::Item
+                                 ? element.call<val>("querySelector", std::string(".text"))
+                             : entry.kind == MenuEntryKind::Menu ? element
+                                                                 : val::null());
+    }
+}
+
 // The window is the page's main landmark, and its caption the page's heading.
-Form1::Form1() : window_(Create("main", "window")), display_(Create("input", "display")) {
+void Form1::build() {
     val document = val::global("document");
     document.set("title", std::u16string(kWindowCaption));
+    window_ = Create("main", "window");
     window_.set("id", std::string("Form1"));
 
     // The frame: the caption and the close button, as the desktop's title bar has them.
@@ -189,6 +216,7 @@ Form1::Form1() : window_(Create("main", "window")), display_(Create("input", "di
         Place(shape, frame.rect);
         client.call<void>("appendChild", shape);
     }
+    display_ = Create("input", "display");
     display_.set("id", std::string("T1"));
     display_.set("type", std::string("text"));
     // Read-only to the user and to screen readers, yet with a caret: the browser draws none in
@@ -215,12 +243,7 @@ Form1::Form1() : window_(Create("main", "window")), display_(Create("input", "di
         keys_[row] = key;
     }
     window_.call<void>("appendChild", client);
-    // The page as served shows this window already, drawn at build time (prerender.cpp); this
-    // one, whose elements the view keeps, takes its place.
-    if (val served = document.call<val>("getElementById", std::string("Form1")); !served.isNull())
-        served.call<void>("replaceWith", window_);
-    else
-        document["body"].call<void>("appendChild", window_);
+    document["body"].call<void>("appendChild", window_);
 }
 
 void Form1::setOuterWidth(int twips) { window_["style"].set("width", Px(twips)); }

@@ -1,7 +1,8 @@
 #pragma once
 // Form1 as a web page: the view that Form1Presenter draws through, made of the page's own
-// elements. It creates them at start from the shared tables, placing each control at 15
-// twips to a CSS pixel, and it decides nothing: the presenter keeps every rule. What the
+// elements. It creates them from the shared tables, placing each control at 15 twips to a
+// CSS pixel: at build time for the page as served (prerender.cpp), whose elements it then
+// takes over in the browser. It decides nothing: the presenter keeps every rule. What the
 // page's script (form1.js) does is the browser's side of a window system: it passes each
 // click, typed character, shortcut and tick on, one event at a time, and shows the modal
 // boxes.
@@ -19,7 +20,7 @@ namespace ui::web {
 
 class Form1 final : public Form1View {
 public:
-    // Builds the window into the page's body.
+    // Builds the window into the page's body, or takes over the one the page was served with.
     Form1();
 
     void setOuterWidth(int twips) override;
@@ -47,8 +48,11 @@ public:
     void endProgram() override;
 
 private:
-    emscripten::val window_;
-    emscripten::val display_;
+    void adopt(const emscripten::val& served);
+    void build();
+
+    emscripten::val window_ = emscripten::val::null();
+    emscripten::val display_ = emscripten::val::null();
     std::vector<emscripten::val> keys_;         // by row of kKeyControls
     std::vector<emscripten::val> menuEntries_;  // by row of kMenuEntries
     std::vector<emscripten::val> menuTexts_;    // the caption of each, without its shortcut
