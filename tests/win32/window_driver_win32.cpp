@@ -146,6 +146,8 @@ public:
     bool enabled(std::string_view name) const override { return IsWindowEnabled(control(name)) != FALSE; }
     std::u16string toolTip(std::string_view key) const override { return form_.toolTip(KeyRow(key)); }
     std::optional<std::u16string> accessibleName(std::string_view name) const override {
+        // Asked first: the window hands its names over at the first question a screen reader asks,
+        // and only then knows whether the platform kept them.
         const win32test::Heard heard = win32test::HeardOf(control(name));
         // Wine 8's property service keeps nothing (E_NOTIMPL): a screen reader there hears the control's text.
         if (form_.form().accessibilityResult() != S_OK) return std::nullopt;

@@ -28,11 +28,17 @@ EM_JS(void, SaveDocument, (const char* path),
 
 namespace ui::web {
 
-void ShowMessageBox(const std::u16string&, const std::u16string&, bool, const std::string&, bool) {
+namespace {
+
+[[noreturn]] void NoBoxAtStart() {
     throw std::logic_error("a box at start-up, which a page drawn in advance cannot show");
 }
 
-int ChooseColourBox(int) { throw std::logic_error("a box at start-up, which a page drawn in advance cannot show"); }
+}  // namespace
+
+void ShowMessageBox(const std::u16string&, const std::u16string&, bool, const std::string&, bool) { NoBoxAtStart(); }
+
+int ChooseColourBox(int) { NoBoxAtStart(); }
 
 }  // namespace ui::web
 
