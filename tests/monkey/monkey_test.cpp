@@ -210,7 +210,7 @@ private:
         if (!timer1_->isActive()) return clickKey();
         note(QStringLiteral("tick"));
         if (ui::BannerTick(model_)) bannerRunning_ = false;
-        form_.bannerTick();
+        windowtest::TickTimer1(form_);
     }
 
     void expectCommand(ui::MenuCommand command) {

@@ -1,7 +1,6 @@
 #include "ui/qt/form1.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFrame>
 #include <QLayout>
 #include <QMenu>
@@ -16,6 +15,7 @@
 
 #include "ui/brand.h"
 #include "ui/placement.h"
+#include "ui/qt/beep.h"
 #include "ui/qt/color_chooser.h"
 #include "ui/qt/display_box.h"
 #include "ui/qt/key_button.h"
@@ -209,10 +209,7 @@ void Form1::setDisplayColour(Rgb colour) {
     t1_->setPalette(colours);
 }
 
-void Form1::beep() {
-    QApplication::beep();
-    emit beeped();
-}
+void Form1::beep() { Beep(); }
 
 void Form1::setTimer1Running(bool running) {
     if (running)

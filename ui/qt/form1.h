@@ -32,14 +32,6 @@ public:
 
     const calc::CalcState& state() const { return presenter_.state(); }
 
-    // One tick of the banner's clock, open so that tests can run the banner down
-    // without waiting for the clock.
-    void bannerTick() { presenter_.tickTimer1(); }
-
-signals:
-    // The window beeped: a key's step failed.
-    void beeped();
-
 private:
     void createControls();
     void createMenus();
