@@ -146,7 +146,8 @@ class Page:
 
     def stop_clock(self):
         """Leaves Timer1's ticks to the test: the page then only records whether the clock runs."""
-        self.js("form1.setTimer1Running = (running) => { form1.timer1Running = running; };")
+        self.js("form1.timer1Running = false;"
+                "form1.setTimer1Running = (running) => { form1.timer1Running = running; };")
 
     def run(self, script, *args):
         return self.driver.execute_async_script(script, *args)
@@ -217,8 +218,15 @@ async function settle(answer) {
 }
 """
 
-# Keeps every box the page shows, in form1.shown: { kind, title, text, icon }.
+# Counts the beeps, in form1.beeps, and keeps every box the page shows, in form1.shown:
+# { kind, title, text, icon }.
 RECORD_BOXES = """
+form1.beeps = 0;
+const beep = form1.beep;
+form1.beep = () => {
+  form1.beeps += 1;
+  beep();
+};
 form1.shown = [];
 const showMessage = form1.showMessage;
 form1.showMessage = (text, title, exclamation, ...rest) => {

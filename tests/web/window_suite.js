@@ -11,8 +11,15 @@
     return form1.idle();
   };
   // The clock is the test's: Timer1 only records whether it runs.
+  form1.timer1Running = false;
   form1.setTimer1Running = (running) => {
     form1.timer1Running = running;
+  };
+  form1.beeps = 0;
+  const beep = form1.beep;
+  form1.beep = () => {
+    form1.beeps += 1;
+    beep();
   };
   // The suite starts a Form1 for each test; main runs it.
   Module.onRuntimeInitialized = () => {};

@@ -40,11 +40,9 @@
     return form1.post('calc_tick');
   }
 
-  // What the page shows and the test driver reads: beeps and the clock. Every event goes
-  // through post, which a test's page may replace.
+  // The page's side of the calculator's window. Every event goes through post, which a
+  // test's page may replace.
   const form1 = {
-    beeps: 0,
-    timer1Running: false,
     ended: false,
     idle: () => queue,
     post,
@@ -62,7 +60,6 @@
   document.addEventListener('pointerdown', unlockAudio, { capture: true });
   document.addEventListener('keydown', unlockAudio, { capture: true });
   form1.beep = function () {
-    form1.beeps += 1;
     if (!audio || audio.state !== 'running') return;
     const tone = audio.createOscillator();
     const volume = audio.createGain();
@@ -76,7 +73,6 @@
   // --- Timer1.
   let interval = null;
   form1.setTimer1Running = function (running, intervalMs) {
-    form1.timer1Running = running;
     if (running && interval === null) {
       interval = setInterval(tick, intervalMs);
     } else if (!running && interval !== null) {
