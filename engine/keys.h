@@ -101,7 +101,10 @@ constexpr KeyKind KindOf(Key key) { return InfoOf(key).kind; }
 constexpr bool NeverFails(Key key) { return KindOf(key) == KeyKind::Entry && key != Key::Sign; }
 
 // The rows of one kind, in the order of kKeys: for (const KeyInfo& info : kKeysOf<KeyKind::Function>).
+// Constant-initialised, being constexpr; clang-tidy 14 takes the libc++ of the web build's
+// initialiser of a variable template for a run-time one.
 template <KeyKind kKind>
+// NOLINTNEXTLINE(bugprone-dynamic-static-initializers)
 inline constexpr auto kKeysOf = [] {
     std::array<KeyInfo, std::ranges::count(kKeys, kKind, &KeyInfo::kind)> rows{};
     std::ranges::copy_if(kKeys, rows.begin(), [](const KeyInfo& info) { return info.kind == kKind; });
