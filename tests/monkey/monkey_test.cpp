@@ -186,9 +186,11 @@ private:
     void pressShortcut() {
         const ui::MenuEntry& entry = pickItem(pressed_);
         const QKeySequence shortcut = ui::ToKeySequence(entry.shortcut);
-        // Wherever the focus was left; a closed dialog leaves the window to be activated again.
+        // Wherever the focus was left; a closed dialog leaves the window to be activated
+        // again, and the window's own dialog, closed but kept, would count as it.
         form_.activateWindow();
-        if (!QTest::qWaitForWindowActive(&form_)) unexpected_.append(QStringLiteral("window not active"));
+        if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == &form_; }))
+            unexpected_.append(QStringLiteral("window not active"));
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &form_;
         note(QStringLiteral("%1 on %2").arg(shortcut.toString(), focus->objectName()));
         expectCommand(entry.command);

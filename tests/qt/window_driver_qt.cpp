@@ -72,9 +72,11 @@ public:
     }
     void pressCtrl(char letter) override {
         // When a dialog closes, a window manager activates the window again; the
-        // offscreen platform leaves that to the driver.
+        // offscreen platform leaves that to the driver. The window's own dialog,
+        // closed but kept, would count as the window being active.
         form_->activateWindow();
-        if (!QTest::qWaitForWindowActive(form_.get())) ADD_FAILURE() << "the window did not become active";
+        if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == form_.get(); }))
+            ADD_FAILURE() << "the window did not become active";
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(letter), Qt::ControlModifier);
         windowtest::RunPendingCommands();
     }
