@@ -124,6 +124,16 @@ static_assert(std::ranges::all_of(std::array{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, [](i
     return Caption(kDigitKeys[d]) == std::string_view(&"0123456789"[d], 1);
 }));
 
+// No two keys share a caption: KeyFromCaption, and with it the traces and calc-replay, would
+// find only the first.
+constexpr bool CaptionsAreUnique() {
+    for (std::size_t i = 0; i < kKeys.size(); ++i)
+        for (std::size_t j = i + 1; j < kKeys.size(); ++j)
+            if (kKeys[i].caption == kKeys[j].caption) return false;
+    return true;
+}
+static_assert(CaptionsAreUnique(), "two keys share a caption");
+
 std::optional<Key> KeyFromCaption(std::string_view caption);
 
 // Runs one key on the state. Returns false when a step failed: the key stopped

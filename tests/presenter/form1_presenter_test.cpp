@@ -24,6 +24,7 @@ using windowsuite::kKeys;
 
 std::string U8(std::u16string_view text) { return calc::ToUtf8(text); }
 std::string U8(std::string_view text) { return std::string(text); }
+std::string Tag(std::size_t language) { return std::string(windowsuite::kLanguageTags[language]); }
 
 // "reach NAME" for each key the view reaches, "out of reach NAME" for the others, sorted: the
 // standard view cannot reach the scientific block.
@@ -54,9 +55,10 @@ Calls KeyNames(std::size_t language) {
 Calls CaptionsThenToolTips(std::size_t language) {
     Calls calls;
     for (const windowsuite::ExpectedMenuEntry& entry : windowsuite::kMenuEntries)
-        calls.push_back("caption " + U8(entry.name) + " " + U8(entry.captions[language]));
+        calls.push_back("caption " + U8(entry.name) + " " + Tag(language) + " " + U8(entry.captions[language]));
     for (const std::string_view name : windowsuite::kToolTipOrder)
-        calls.push_back("tool tip " + U8(name) + " " + U8(windowsuite::KeyNamed(name).toolTips[language]));
+        calls.push_back("tool tip " + U8(name) + " " + Tag(language) + " " +
+                        U8(windowsuite::KeyNamed(name).toolTips[language]));
     return calls;
 }
 
@@ -128,7 +130,7 @@ const MenuCase kMenuCases[] = {
      {"outer width 5985", "display width 5660", "check Sci", "uncheck standard"}},
     {"About",
      ui::MenuCommand::About,
-     {"message " + U8(windowsuite::kAboutTitle) + "|" + U8(windowsuite::kAboutText) + "|0"}},
+     {"message " + U8(windowsuite::kAboutTitle) + "|" + U8(windowsuite::kAboutText) + "|0|no language"}},
     {"Color", ui::MenuCommand::ChooseColor, {"colour dialog"}},
     {"Exit", ui::MenuCommand::Exit, {"end program"}},
     {"Font", ui::MenuCommand::None, {}},
@@ -136,6 +138,18 @@ const MenuCase kMenuCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(EachCommand, MenuCommand, testing::ValuesIn(kMenuCases),
                          [](const testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
+
+// Qt runs the commands that open a box after the click that chose them, by the menu table's rows.
+TEST_F(Presenter, AnEntryOpensAModalBoxExactlyWhenItsRowSaysSo) {
+    Calls opening;
+    for (const ui::MenuEntry& entry : ui::kMenuEntries) {
+        if (entry.opensModalBox) opening.emplace_back(entry.name);
+        view.take();
+        presenter.choose(entry.command);
+        EXPECT_EQ(!view.only({"message", "colour dialog"}).empty(), entry.opensModalBox) << entry.name;
+    }
+    EXPECT_EQ(opening, (Calls{"Color", "Ab"}));
+}
 
 TEST_F(Presenter, EachViewReachesItsOwnKeys) {
     presenter.choose(ui::MenuCommand::ScientificView);
@@ -178,8 +192,9 @@ TEST_F(Presenter, ADivisionByZeroShowsTheMessageOfTheLanguageShown) {
         if (language > 0) presenter.choose(ui::MenuCommand::SwitchLanguage);
         view.take();
         press({calc::Key::Cel, calc::Key::Digit8, calc::Key::Divide, calc::Key::Zero, calc::Key::Multiply});
-        EXPECT_EQ(view.only({"message", "beep"}), Calls{"message " + U8(windowsuite::kOperatorDivTitle) + "|" +
-                                                        U8(windowsuite::kDivMessages[language]) + "|48"})
+        EXPECT_EQ(view.only({"message", "beep"}),
+                  Calls{"message " + U8(windowsuite::kOperatorDivTitle) + "|" +
+                        U8(windowsuite::kDivMessages[language]) + "|48|" + Tag(language)})
             << "language " << language;
     }
 }

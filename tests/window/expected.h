@@ -22,6 +22,8 @@ inline constexpr int kDpis[] = {96, 144};
 // the window starts in, then Persian. A text of each language, in that order.
 inline constexpr std::size_t kLanguages = 2;
 using InEachLanguage = std::array<std::u16string_view, kLanguages>;
+// Each language's tag, as a text in it is marked.
+inline constexpr std::array<std::string_view, kLanguages> kLanguageTags{"en", "fa"};
 
 // A rectangle at each of the two DPIs the suite checks.
 struct Placed {
