@@ -104,6 +104,7 @@ TRIGONOMETRIC = [
     0.78539816339744828,
 ] + [k * math.pi / 2 for k in range(1, 9)]
 
+
 def reference_cases():
     """The values that are hard to get right and random ones over the whole double range."""
     cases = []
@@ -203,7 +204,8 @@ def hard_cases():
     exp_args += [rand.uniform(709.78, 709.7827128933841) for _ in range(20)]
     cases += [("exp", (x,)) for x in exp_args]
     # log near 0 (subnormals), near 1 and near the largest double.
-    log_args = [SMALLEST, 2 * SMALLEST, 2.0**-1022, from_bits(bits(2.0**-1022) - 1), LARGEST, from_bits(bits(LARGEST) - 1)]
+    log_args = [SMALLEST, 2 * SMALLEST, 2.0**-1022, from_bits(bits(2.0**-1022) - 1),
+                LARGEST, from_bits(bits(LARGEST) - 1)]
     log_args += [from_bits(rand.randrange(1, 1 << 52)) for _ in range(40)]
     log_args += [1 + k * 2.0**-52 for k in range(1, 21)] + [1 - k * 2.0**-53 for k in range(1, 21)]
     log_args += [1 + rand.choice([-1, 1]) * rand.randint(1, 999) * 10.0 ** -rand.randint(4, 16) for _ in range(60)]

@@ -2,12 +2,13 @@
 """The web page in headless Chromium, driven through WebDriver (chromium-driver, python3-selenium).
 
     page_test.py --site build/web/site --program build/web/tests/web/page-program --traces traces.json
-                 [unittest arguments, e.g. Geometry]
+                 --expected expected.json [unittest arguments, e.g. Geometry]
 
 Each test loads the page afresh, so it starts from the start-up sequence. The expected figures
-are this file's own, written from the calculator's description: pixel rectangles from the
-twips of the control table at 15 twips to a CSS pixel, every caption and text. The traces come
-from the engine's trace fixtures, through trace-json. Nothing here sleeps: Timer1 is ticked by
+are the window suite's, written by hand from the calculator's description (tests/window/expected.h),
+through expected-json: pixel rectangles at 15 twips to a CSS pixel, every caption and text; the
+menus' shortcuts and roles and the page's outer widths are this file's own. The traces come from
+the engine's trace fixtures, through trace-json. Nothing here sleeps: Timer1 is ticked by
 the test, and each event is awaited until the page has finished it.
 """
 import argparse
@@ -49,60 +50,44 @@ class Handler(ServeWebHandler):
 ARGS = None
 AXE = None  # axe-core's script, for the Audit tests
 
-# --- Expected figures, from the control table: name, left, top, width, height in twips.
-KEYS_TWIPS = [
-    ("Command1", "Back Space", 120, 600, 1095, 375), ("Command2", "CE", 1200, 600, 975, 375),
-    ("Command3", "Cel", 2160, 600, 975, 375), ("Command4", "7", 120, 960, 615, 495),
-    ("Command5", "8", 720, 960, 615, 495), ("Command6", "9", 1320, 960, 615, 495),
-    ("Command7", "/", 1920, 960, 615, 495), ("Command8", "^", 2520, 960, 615, 495),
-    ("Command9", "4", 120, 1440, 615, 495), ("Command10", "5", 720, 1440, 615, 495),
-    ("Command11", "6", 1320, 1440, 615, 495), ("Command12", "*", 1920, 1440, 615, 495),
-    ("Command13", "Sqr", 2520, 1440, 615, 495), ("Command14", "1", 120, 1920, 615, 495),
-    ("Command15", "2", 720, 1920, 615, 495), ("Command16", "3", 1320, 1920, 615, 495),
-    ("Command17", "_", 1920, 1920, 615, 495), ("Command23", "+", 2520, 1920, 615, 975),
-    ("Command19", "0", 120, 2400, 615, 495), ("Command20", "+/-", 720, 2400, 615, 495),
-    ("Command21", ".", 1320, 2400, 615, 495), ("Command22", "=", 1920, 2400, 615, 495),
-    ("Command18", "Sin", 3480, 840, 735, 495), ("Command24", "Cos", 4200, 840, 735, 495),
-    ("Command31", "Tan", 4920, 840, 735, 495), ("Command25", "Arc", 3480, 1320, 735, 495),
-    ("Command26", "Log", 4200, 1320, 735, 495), ("Command32", "Abs", 4920, 1320, 735, 495),
-    ("Command27", "Int", 3480, 1800, 735, 495), ("Command28", "Rond", 4200, 1800, 735, 495),
-    ("Command33", "Exp", 4920, 1800, 735, 495), ("Command29", "Hex", 3480, 2280, 735, 495),
-    ("Command30", "Oct", 4200, 2280, 735, 495), ("Command34", "CDec", 4920, 2280, 735, 495),
-]
-FOCUS_ORDER = [f"Command{n}" for n in range(1, 18)] + ["Command19", "Command20", "Command21", "Command22",
-                                                       "Command23", "Command18"] + \
-              [f"Command{n}" for n in range(24, 35)]
-FUNCTION_KEYS = {name for name, _, left, *_ in KEYS_TWIPS if left >= 3480}
-SHAPES_TWIPS = [("Shape1", 0, 0, 5900, 3015), ("Shape2", 3360, 720, 2415, 2175)]
-DISPLAY_TWIPS = (120, 120, 3015, 375)
 
-# The menus: name, caption, shortcut, role.
+# --- Expected figures: the window suite's, written by hand (tests/window/expected.h), as expected-json
+# writes them; main() reads them. The page's CSS pixels are those of a 96 dpi screen.
+class Expected:
+    ENGLISH, PERSIAN = 0, 1  # the languages in the switch's order
+
+    def __init__(self, path):
+        with open(path, encoding="utf-8") as file:
+            figures = json.load(file)
+        self.keys = figures["keys"]
+        self.focus_order = [key["name"] for key in sorted(self.keys, key=lambda key: key["focus_order"])]
+        self.function_keys = {key["name"] for key in self.keys if key["function"]}
+        self.outlines = figures["outlines"]
+        self.display = figures["display_standard"]["96"]
+        self.client_height = figures["client_height"]["96"]
+        self.language_tags = figures["language_tags"]
+        self.at_start_up = {entry["name"]: entry["at_start_up"] for entry in figures["menu_entries"]}
+        # Each language's menu captions and tool tips, by the control's name, as the switch sets them.
+        self.captions = [{entry["name"]: entry["captions"][language] for entry in figures["menu_entries"]}
+                         for language in range(len(self.language_tags))]
+        self.tool_tips = [{key["name"]: key["tool_tips"][language] for key in self.keys}
+                          for language in range(len(self.language_tags))]
+        self.div_messages = figures["div_messages"]
+        self.operator_div_title = figures["operator_div_title"]
+        self.about_title = figures["about_title"]
+        self.banner = figures["banner"]
+
+
+EXPECTED = None
+
+# The menus: name, shortcut, role; the captions at start-up are the window suite's.
 MENUS = {
-    "File": [("ExitItem", "Exit", "Ctrl+X", "menuitem")],
-    "View": [("standard", "Standard", "Ctrl+S", "menuitemcheckbox"), ("Sci", "Scientific", "Ctrl+P", "menuitemcheckbox"),
-             ("line", None, None, "separator"), ("Color", "Color", "Ctrl+C", "menuitem"),
-             ("Fontitem", "Font", "Ctrl+F", "menuitem"), ("lin", None, None, "separator"),
-             ("Lang", "English", "Ctrl+L", "menuitem")],
-    "Help": [("Ab", "About", "Ctrl+A", "menuitem")],
+    "File": [("ExitItem", "Ctrl+X", "menuitem")],
+    "View": [("standard", "Ctrl+S", "menuitemcheckbox"), ("Sci", "Ctrl+P", "menuitemcheckbox"),
+             ("line", None, "separator"), ("Color", "Ctrl+C", "menuitem"), ("Fontitem", "Ctrl+F", "menuitem"),
+             ("lin", None, "separator"), ("Lang", "Ctrl+L", "menuitem")],
+    "Help": [("Ab", "Ctrl+A", "menuitem")],
 }
-PERSIAN_CAPTIONS = {
-    "File": "فايل", "ExitItem": "خروج", "View": "تنظيمات", "standard": "استاندارد", "Sci": "پيشرفته",
-    "Color": "رنگ قلم", "Fontitem": "نوع قلم", "Lang": "فارسي", "Help": "راهنما", "Ab": "درباره برنامه",
-}
-ENGLISH_CAPTIONS_AFTER_SWITCH = {
-    "File": "File", "ExitItem": "Exit", "View": "View", "standard": "Standard", "Sci": "Scientific",
-    "Color": "Color", "Fontitem": "Font", "Lang": "English", "Help": "Help", "Ab": "About Qorvandel...",
-}
-PERSIAN_TOOL_TIPS = {
-    "Command1": "بازگشت", "Command3": "پاک کردن", "Command7": "تقسيم", "Command8": "توان", "Command12": "ضرب",
-    "Command13": "جذر", "Command17": "تفريق", "Command23": "جمع", "Command20": "مثبت/منفي", "Command21": "مميز",
-    "Command22": "حاصل", "Command18": "سينوس", "Command24": "کسينوس", "Command25": "آرکتانژانت",
-    "Command26": "لگاريتم", "Command27": "جزءصحيح", "Command28": "گرد شده", "Command29": "مبناي 16",
-    "Command30": "مبناي 8", "Command31": "تانژانت", "Command32": "قدر مطلق", "Command33": "عدد نپرن",
-    "Command34": "مبناي 10",
-}
-BANNER = " Qorvandel Love You             "
-DIV_MESSAGE_PERSIAN = "تقسيم بر صفر اشتباه است"
 
 
 def px(twips):
@@ -303,21 +288,26 @@ class Geometry(PageTest):
     """Every control where the control table puts it, and the two views' widths."""
 
     def test_controls_in_their_places(self):
-        for name, caption, left, top, width, height in KEYS_TWIPS:
+        for key in EXPECTED.keys:
+            name = key["name"]
             with self.subTest(name):
-                self.assertEqual(self.page.rect(name), [px(left), px(top), px(width), px(height)])
-                self.assertEqual(self.page.element(name).text if name not in FUNCTION_KEYS else
+                self.assertEqual(self.page.rect(name), key["rect"]["96"])
+                self.assertEqual(self.page.element(name).text if name not in EXPECTED.function_keys else
                                  self.page.js("return document.getElementById(arguments[0]).textContent", name),
-                                 caption)
-        for name, left, top, width, height in SHAPES_TWIPS:
-            self.assertEqual(self.page.rect(name), [px(left), px(top), px(width), px(height)], name)
-        self.assertEqual(self.page.rect("T1"), [px(t) for t in DISPLAY_TWIPS])
+                                 key["caption"])
+        for outline in EXPECTED.outlines:
+            self.assertEqual(self.page.rect(outline["name"]), outline["rect"]["96"], outline["name"])
+        self.assertEqual(self.page.rect("T1"), EXPECTED.display)
 
     def test_the_views(self):
-        width = lambda: self.page.js("return document.getElementById('Form1').getBoundingClientRect().width")
-        client = lambda: self.page.js("return document.querySelector('.client').getBoundingClientRect()")
+        def width():
+            return self.page.js("return document.getElementById('Form1').getBoundingClientRect().width")
+
+        def client():
+            return self.page.js("return document.querySelector('.client').getBoundingClientRect()")
+
         self.assertEqual(width(), px(3345))
-        self.assertEqual(client()["height"], px(3090))
+        self.assertEqual(client()["height"], EXPECTED.client_height)
         # The standard view shows the standard block and none of the scientific one.
         self.assertGreaterEqual(client()["width"], px(3135))
         self.assertLessEqual(client()["width"], px(3360))
@@ -328,14 +318,16 @@ class Geometry(PageTest):
         self.assertEqual(self.page.rect("T1")[2], px(5660))
         self.assertGreaterEqual(client()["width"], px(5775))
         self.page.choose("standard")
-        self.assertEqual(self.page.rect("T1"), [px(t) for t in DISPLAY_TWIPS])
+        self.assertEqual(self.page.rect("T1"), EXPECTED.display)
 
     def test_tab_passes_the_keys_out_of_reach(self):
-        order = lambda: self.page.js("""
-            return [...document.querySelectorAll('#T1, .key')].filter((e) => e.tabIndex >= 0 && !e.disabled)
-                                                              .map((e) => e.id);""")
-        reachable = [name for name in FOCUS_ORDER if name != "Command2"]
-        self.assertEqual(order(), ["T1"] + [name for name in reachable if name not in FUNCTION_KEYS])
+        def order():
+            return self.page.js("""
+                return [...document.querySelectorAll('#T1, .key')].filter((e) => e.tabIndex >= 0 && !e.disabled)
+                                                                  .map((e) => e.id);""")
+
+        reachable = [name for name in EXPECTED.focus_order if name != "Command2"]
+        self.assertEqual(order(), ["T1"] + [name for name in reachable if name not in EXPECTED.function_keys])
         self.page.choose("Sci")
         self.assertEqual(order(), ["T1"] + reachable)
         # The focus on a function key moves to the display when the view becomes standard.
@@ -349,10 +341,11 @@ class Menus(PageTest):
     def test_items_marks_and_shortcut_texts(self):
         for menu, items in MENUS.items():
             self.assertEqual(self.page.js("return document.getElementById(arguments[0]).textContent", menu), menu)
-            for name, caption, shortcut, role in items:
+            for name, shortcut, role in items:
                 with self.subTest(name):
                     element = self.page.element(name)
                     self.assertEqual(element.get_attribute("role"), role)
+                    caption = EXPECTED.at_start_up.get(name)
                     if caption:
                         self.assertEqual(self.page.js("return arguments[0].querySelector('.text').textContent",
                                                       element), caption)
@@ -365,8 +358,11 @@ class Menus(PageTest):
 
     def test_shortcuts(self):
         body = self.page.driver.find_element(By.TAG_NAME, "body")
-        chord = lambda letter: (ActionChains(self.page.driver).key_down(Keys.CONTROL).send_keys(letter)
-                                .key_up(Keys.CONTROL).perform(), self.page.settle())
+
+        def chord(letter):
+            ActionChains(self.page.driver).key_down(Keys.CONTROL).send_keys(letter).key_up(Keys.CONTROL).perform()
+            self.page.settle()
+
         chord("p")
         self.assertEqual(self.page.element("Sci").get_attribute("aria-checked"), "true")
         self.assertEqual(self.page.element("standard").get_attribute("aria-checked"), "false")
@@ -377,7 +373,7 @@ class Menus(PageTest):
         chord("l")
         self.assertEqual(self.page.js("return document.querySelector('#Lang .text').textContent"), "فارسي")
         chord("a")
-        self.assertEqual(self.page.open_box()["title"], "About")
+        self.assertEqual(self.page.open_box()["title"], EXPECTED.about_title)
         ActionChains(self.page.driver).key_down(Keys.CONTROL).send_keys("p").key_up(Keys.CONTROL).perform()
         body.send_keys(Keys.ESCAPE)
         self.page.settle()
@@ -393,7 +389,10 @@ class Menus(PageTest):
         self.assertIsNone(self.page.js("return document.getElementById('T1')"), "Ctrl+X ends the calculator")
 
     def test_keyboard(self):
-        actions = lambda *keys: (ActionChains(self.page.driver).send_keys(*keys).perform(), self.page.settle())
+        def actions(*keys):
+            ActionChains(self.page.driver).send_keys(*keys).perform()
+            self.page.settle()
+
         actions(Keys.F10)
         self.assertEqual(self.page.js("return document.activeElement.id"), "File")
         actions(Keys.ARROW_RIGHT)
@@ -415,7 +414,7 @@ class MessageBoxes(PageTest):
         self.page.click("Command15")
         self.page.choose("Ab")
         box = self.page.open_box()
-        self.assertEqual((box["title"], box["icon"], box["focused"]), ("About", "none", "OK"))
+        self.assertEqual((box["title"], box["icon"], box["focused"]), (EXPECTED.about_title, "none", "OK"))
         self.assertTrue(box["text"])
         ActionChains(self.page.driver).send_keys(Keys.ENTER).perform()
         self.page.settle()
@@ -429,7 +428,7 @@ class MessageBoxes(PageTest):
         self.page.settle()
         box = self.page.open_box()
         self.assertEqual((box["text"], box["title"], box["icon"], box["focused"]),
-                         ("Error!Number/0 Invalid!", "Media Error", "exclamation", "OK"))
+                         (EXPECTED.div_messages[Expected.ENGLISH], EXPECTED.operator_div_title, "exclamation", "OK"))
         self.assertEqual(self.page.js("return form1.shown.length"), 1)
         ActionChains(self.page.driver).send_keys(Keys.ESCAPE).perform()
         self.page.settle()
@@ -441,7 +440,8 @@ class MessageBoxes(PageTest):
             self.page.element(key).click()
             self.page.settle()
         box = self.page.open_box()
-        self.assertEqual((box["text"], box["lang"], box["dir"]), (DIV_MESSAGE_PERSIAN, "fa", "rtl"))
+        self.assertEqual((box["text"], box["lang"], box["dir"]),
+                         (EXPECTED.div_messages[Expected.PERSIAN], EXPECTED.language_tags[Expected.PERSIAN], "rtl"))
 
 
 class ColourDialog(PageTest):
@@ -480,23 +480,25 @@ class Languages(PageTest):
     def test_switch_there_and_back(self):
         left = self.page.rect("Command1")
         self.page.choose("Lang")
-        for name, text in PERSIAN_CAPTIONS.items():
-            self.assertEqual(self.caption(name), [text, "fa", "rtl"], name)
-        for name, *_ in KEYS_TWIPS:
-            self.assertEqual(self.page.element(name).get_attribute("title") or "", PERSIAN_TOOL_TIPS.get(name, ""),
-                             name)
-        self.assertEqual(self.page.state("div_message"), DIV_MESSAGE_PERSIAN)
+        persian = Expected.PERSIAN
+        for name, text in EXPECTED.captions[persian].items():
+            self.assertEqual(self.caption(name), [text, EXPECTED.language_tags[persian], "rtl"], name)
+        for name, text in EXPECTED.tool_tips[persian].items():
+            self.assertEqual(self.page.element(name).get_attribute("title") or "", text, name)
+        self.assertEqual(self.page.state("div_message"), EXPECTED.div_messages[persian])
         self.assertEqual(self.page.rect("Command1"), left, "the layout does not mirror")
-        for name, *_ in KEYS_TWIPS:
+        for name in EXPECTED.focus_order:
             self.assertEqual(self.page.js("return getComputedStyle(document.getElementById(arguments[0])).direction",
                                           name), "ltr", f"{name}'s caption reads as in English")
         self.page.choose("Lang")
-        for name, text in ENGLISH_CAPTIONS_AFTER_SWITCH.items():
+        english = Expected.ENGLISH
+        for name, text in EXPECTED.captions[english].items():
             self.assertEqual(self.caption(name)[0], text, name)
-        for name, *_ in KEYS_TWIPS:
+        for name, text in EXPECTED.tool_tips[english].items():
+            self.assertEqual(text, "", "English keys have no tool tip")
             self.assertIsNone(self.page.js("return document.getElementById(arguments[0]).getAttribute('title')", name),
                               name)
-        self.assertEqual(self.page.state("div_message"), "Error!Number/0 Invalid!")
+        self.assertEqual(self.page.state("div_message"), EXPECTED.div_messages[english])
 
 
 class Banner(PageTest):
@@ -511,11 +513,12 @@ class Banner(PageTest):
         self.assertEqual(self.page.display(), "12", "other characters change nothing")
         display.send_keys("A")
         self.page.settle()
-        self.assertEqual(self.page.display(), BANNER)
+        banner = EXPECTED.banner
+        self.assertEqual(self.page.display(), banner)
         self.assertTrue(self.page.js("return form1.timer1Running"))
-        for tick in range(1, 33):
+        for tick in range(1, len(banner) + 1):
             self.page.run("const done = arguments[0]; form1.tick().then(() => done());")
-            self.assertEqual(self.page.display(), BANNER[:32 - tick], f"after tick {tick}")
+            self.assertEqual(self.page.display(), banner[:len(banner) - tick], f"after tick {tick}")
         self.assertFalse(self.page.js("return form1.timer1Running"))
 
     def test_ticks_go_on_while_a_box_is_open(self):
@@ -527,11 +530,11 @@ class Banner(PageTest):
         self.page.choose("Ab")
         for _ in range(3):
             self.page.run("const done = arguments[0]; form1.tick().then(() => done());")
-        self.assertEqual(self.page.display(), BANNER[:29], "the banner shrinks behind the box")
+        self.assertEqual(self.page.display(), EXPECTED.banner[:-3], "the banner shrinks behind the box")
         ActionChains(self.page.driver).send_keys(Keys.ENTER).perform()
         self.page.settle()
         self.page.run("const done = arguments[0]; form1.tick().then(() => done());")
-        self.assertEqual(self.page.display(), BANNER[:28])
+        self.assertEqual(self.page.display(), EXPECTED.banner[:-4])
 
     def test_display_is_read_only_but_selectable(self):
         self.page.click("Command14")
@@ -642,7 +645,8 @@ class Lifecycle(PageTest):
             page.load()
             served, built = page.run("""const done = arguments[0];
                 const snapshot = (node) => node.nodeType === Node.TEXT_NODE ? node.data : [
-                    node.tagName, [...node.attributes].filter((a) => a.name !== 'style').map((a) => a.name + '=' + a.value).sort(),
+                    node.tagName,
+                    [...node.attributes].filter((a) => a.name !== 'style').map((a) => a.name + '=' + a.value).sort(),
                     node.style.cssText, node.value ?? null, [...node.childNodes].map(snapshot)];
                 fetch('served.html').then((response) => response.text()).then((text) => {
                     const served = new DOMParser().parseFromString(text, 'text/html');
@@ -696,7 +700,8 @@ class Lifecycle(PageTest):
         self.page.run("""const done = arguments[0];
                          navigator.serviceWorker.ready.then(() => done());""")
         self.assertEqual(self.page.driver.execute_cdp_cmd("Page.getAppManifest", {})["errors"], [])
-        self.assertEqual(self.page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"], [])
+        self.assertEqual(
+            self.page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"], [])
         self.page.driver.execute_cdp_cmd("Network.enable", {})
         self.page.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
             "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
@@ -715,9 +720,12 @@ def main():
     parser.add_argument("--site", required=True)
     parser.add_argument("--program", required=True, help="the folder of the page's program as the tests build it")
     parser.add_argument("--traces")
+    parser.add_argument("--expected", required=True, help="the window suite's figures, as expected-json writes them")
     parser.add_argument("--axe", help="axe-core's axe.min.js")
     parser.add_argument("--trace-file", help="only the cases of this trace file (its name without .trace)")
     ARGS, rest = parser.parse_known_args()
+    global EXPECTED
+    EXPECTED = Expected(ARGS.expected)
     global AXE
     if ARGS.axe:
         if not os.path.isfile(ARGS.axe):
