@@ -15,15 +15,18 @@
 #include <memory>
 
 #include "tests/qt/window_test_support.h"
+#include "tests/window/expected.h"
 
 namespace {
 
-// The keys that only the scientific view shows: "Sin" to "CDec".
-const QSet<QString> kFunctionKeys = {
-    QStringLiteral("Command18"), QStringLiteral("Command24"), QStringLiteral("Command25"), QStringLiteral("Command26"),
-    QStringLiteral("Command27"), QStringLiteral("Command28"), QStringLiteral("Command29"), QStringLiteral("Command30"),
-    QStringLiteral("Command31"), QStringLiteral("Command32"), QStringLiteral("Command33"), QStringLiteral("Command34"),
-};
+// The keys that only the scientific view shows, "Sin" to "CDec", as the window suite writes them.
+QSet<QString> FunctionKeys() {
+    QSet<QString> keys;
+    for (const windowsuite::ExpectedKey& key : windowsuite::kKeys)
+        if (key.function) keys.insert(QString::fromLatin1(key.name.data(), static_cast<qsizetype>(key.name.size())));
+    return keys;
+}
+const QSet<QString> kFunctionKeys = FunctionKeys();
 
 struct StateChange {
     QString key;  // the control's name
