@@ -593,20 +593,18 @@ class Accessibility(PageTest):
                          [("Standard", "true"), ("Scientific", "false")])
         self.assertIn(("Font", True), [(n, p.get("disabled")) for n, _, p in nodes.get("menuitem", [])])
 
-    # A caption in letters is in the key's name, first, unless the description says it already.
+    # A caption in letters is in the key's name, first, unless the description says it already: every
+    # key's name, in each language.
     def test_key_names_hold_their_captions_in_both_languages(self):
         def names():
             return {n.get("name", {}).get("value") for n in self.page.ax_tree()
                     if n.get("role", {}).get("value") == "button"}
-        english = names()
-        for name in ("Back Space", "CE (Clear entry)", "Sqr (Square root)", "Add", "7", "Arc tangent",
-                     "CDec (Decimal)"):
-            self.assertIn(name, english)
-        self.page.choose("Lang")
-        persian = names()
-        for name in ("Back Space (بازگشت)", "CE (پاک کردن ورودي)", "Sqr (جذر)", "جمع", "7", "Arc (آرکتانژانت)",
-                     "CDec (مبناي 10)"):
-            self.assertIn(name, persian)
+        for language in (Expected.ENGLISH, Expected.PERSIAN):
+            if language != Expected.ENGLISH:
+                self.page.choose("Lang")
+            heard = names()
+            for key in EXPECTED.keys:
+                self.assertIn(key["names"][language], heard, key["name"])
 
 
 class Audit(PageTest):
