@@ -105,6 +105,9 @@ struct Calculation {
     std::vector<Key> before;  // the keys before the long number
 };
 
+// By its name: GoogleTest would print the vector's bytes, so the test's name would change from run to run.
+void PrintTo(const Calculation& row, std::ostream* out) { *out << row.name; }
+
 const Calculation kCalculations[] = {
     {"NothingPending", {}},
     {"Add", {Key::Digit2, Key::Add}},
