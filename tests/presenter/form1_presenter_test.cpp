@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,9 @@ struct MenuCase {
     ui::MenuCommand command;
     Calls steps;  // the view's calls, reachability and focus aside
 };
+
+// By its name: GoogleTest would print the vector's bytes, so the test's name would change from run to run.
+void PrintTo(const MenuCase& row, std::ostream* out) { *out << row.name; }
 
 class MenuCommand : public Presenter, public testing::WithParamInterface<MenuCase> {};
 
