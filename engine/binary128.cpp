@@ -107,7 +107,7 @@ Quad Exp(double x) { return ExpOfSum(x, 0); }
 Quad Log(double x) {
     if (std::isnan(x) || x == HUGE_VAL) return x;
     if (x < 0) return NAN;
-    if (x == 0) return -HUGE_VAL;
+    if (x == 0) return static_cast<Quad>(-HUGE_VAL);  // exact, as the cast tells clang-tidy
     const Sum log = LogOf(x);
     return log.high + log.low;
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
@@ -35,7 +36,7 @@ ssize_t WriteNothing(int /*fd*/, const void* /*data*/, std::size_t /*bytes*/) {
 
 void Put(replay::OutputBuffer& out, const std::string& text) {
     char* at = out.Reserve(text.size());
-    std::memcpy(at, text.data(), text.size());
+    std::copy(text.begin(), text.end(), at);  // bytes, not a C string: no terminator
     out.Commit(at + text.size());
 }
 
