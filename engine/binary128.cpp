@@ -18,7 +18,7 @@ constexpr double kSqrtHalf = 0x1.6a09e667f3bcdp-1;
 constexpr Quad kSplitter = static_cast<Quad>(0x1p54) + 1;
 
 // The two series' coefficients: 1/n! at n, from n! (whole numbers up to 2^94, exact), and
-// 1/(2n + 1) at n.
+// 1/(2n + 1) at n from 2 (the logarithm's term in 1/3 has a computation of its own).
 constexpr int kExpTerms = 25;  // |r|^26 / 26! < 2^-128 for |r| <= ln 2 / 2
 constexpr int kLogTerms = 24;  // |s|^50 / 51 < 2^-130 for |s| <= 0.172
 constexpr auto kInverseFactorial = [] {
@@ -32,7 +32,7 @@ constexpr auto kInverseFactorial = [] {
 }();
 constexpr auto kInverseOdd = [] {
     std::array<Quad, kLogTerms + 1> reciprocals{};
-    for (int n = 1; n <= kLogTerms; ++n) reciprocals[n] = 1 / static_cast<Quad>(2 * n + 1);
+    for (int n = 2; n <= kLogTerms; ++n) reciprocals[n] = 1 / static_cast<Quad>(2 * n + 1);
     return reciprocals;
 }();
 
