@@ -70,13 +70,15 @@ std::optional<Language> LanguageOf(std::u16string_view text) {
     return found;
 }
 
+const char* Direction(const LanguageMark& mark) { return mark.rightToLeft ? "rtl" : "ltr"; }
+
 // Marks an element showing a text of the tables with its language and direction, so that a
 // Persian text is read and shaped as Persian; other texts take the direction of their letters.
 void MarkLanguage(val& element, std::u16string_view text) {
     if (const std::optional<Language> language = LanguageOf(text)) {
         const LanguageMark& mark = kLanguageMarks[static_cast<std::size_t>(*language)];
         SetAttribute(element, "lang", std::string(mark.tag));
-        SetAttribute(element, "dir", mark.rightToLeft ? "rtl" : "ltr");
+        SetAttribute(element, "dir", Direction(mark));
     } else {
         element.call<void>("removeAttribute", std::string("lang"));
         SetAttribute(element, "dir", "auto");
@@ -98,6 +100,29 @@ Form1::Form1() {
         adopt(served);
     else
         build();
+    showLanguage(Language::English);
+}
+
+// The window, its title bar and the boxes speak the language shown: a screen reader reads the
+// keys' names and the close button's with its voice. The window's layout never mirrors
+// (style.css).
+void Form1::showLanguage(Language language) {
+    const auto column = static_cast<std::size_t>(language);
+    const LanguageMark& mark = kLanguageMarks[column];
+    SetAttribute(window_, "lang", std::string(mark.tag));
+    SetAttribute(window_, "dir", Direction(mark));
+    window_.call<val>("querySelector", std::string(".title-bar .close"))
+        .call<void>("setAttribute", std::string("aria-label"), std::u16string(kCloseName[language]));
+    // The boxes and the note at the end are form1.js's to draw.
+    val texts = val::object();
+    texts.set("lang", std::string(mark.tag));
+    texts.set("dir", std::string(Direction(mark)));
+    texts.set("ok", std::u16string(kOkText[language]));
+    texts.set("cancel", std::u16string(kCancelText[language]));
+    texts.set("colour", std::u16string(kColourTitle[language]));
+    texts.set("exclamation", std::u16string(kExclamationName[language]));
+    texts.set("ended", std::u16string(kEndedNote[language]));
+    val::module_property("form1").call<void>("setTexts", texts);
 }
 
 void Form1::adopt(const val& served) {
@@ -134,7 +159,6 @@ void Form1::build() {
     titleBar.call<void>("appendChild", caption);
     val close = Create("button", "close");
     close.set("type", std::string("button"));
-    SetAttribute(close, "aria-label", "Close");
     close.set("tabIndex", -1);  // as a title bar's button, reached by the mouse and not by Tab
     close.set("textContent", std::string("\u2715"));
     titleBar.call<void>("appendChild", close);
@@ -276,6 +300,8 @@ std::u16string Form1::menuCaption(MenuRef entry) const {
 void Form1::setMenuCaption(MenuRef entry, std::u16string_view caption) {
     SetText(menuTexts_[entry.index], caption);
     MarkLanguage(menuTexts_[entry.index], caption);
+    // The language switch's caption is the record of the language shown.
+    if (kMenuEntries[entry.index].command == MenuCommand::SwitchLanguage) showLanguage(ShownLanguage(caption));
 }
 
 void Form1::setToolTip(KeyRef key, std::u16string_view text) {
