@@ -671,6 +671,75 @@ class Banner(PageTest):
                                          return t1.value.substring(t1.selectionStart, t1.selectionEnd)"""), "1")
 
 
+class SmallScreens(PageTest):
+    """A phone and a zoomed page, in Chromium's device emulation: the whole window shows, scaled
+    down as one picture to fit the width; where there is room, at 15 twips to a CSS pixel."""
+    SCREENS = {
+        "a phone, 360 x 640 with touch": {"width": 360, "height": 640, "deviceScaleFactor": 3, "mobile": True},
+        "800 x 600 at 200%": {"width": 400, "height": 300, "deviceScaleFactor": 2, "mobile": False},
+    }
+    PADDING = 16  # the page's, each side of the window
+
+    def emulate(self, metrics):
+        self.page.cdp("Emulation.setDeviceMetricsOverride", metrics)
+        self.page.cdp("Emulation.setTouchEmulationEnabled", {"enabled": metrics["mobile"], "maxTouchPoints": 5})
+        self.addCleanup(self.page.cdp, "Emulation.setTouchEmulationEnabled", {"enabled": False})
+        self.addCleanup(self.page.cdp, "Emulation.clearDeviceMetricsOverride")
+        self.page.load()
+
+    def test_the_whole_window_shows(self):
+        for screen, metrics in self.SCREENS.items():
+            for view, outer in (("standard", 3360), ("Sci", 5985)):
+                with self.subTest(f"{view} on {screen}"):
+                    self.emulate(metrics)
+                    self.page.choose(view)
+                    seen = self.page.js("""
+                        const box = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
+                        const keys = [...document.querySelectorAll('.key')].map((key) => {
+                          const [left, top, width, height] = box(key);
+                          const hit = document.elementFromPoint(left + width / 2, top + height / 2);
+                          return [key.id, width, hit && hit.closest('.key') === key]; });
+                        const viewport = document.documentElement;
+                        return {room: viewport.clientWidth, scrolls: viewport.scrollWidth > viewport.clientWidth,
+                                window: box(document.getElementById('Form1')), display: box(document.getElementById('T1')),
+                                keys, scale: visualViewport.scale};""")
+                    left, top, width, height = seen["window"]
+                    self.assertFalse(seen["scrolls"], "nothing to pan to")
+                    self.assertEqual(seen["scale"], 1)
+                    fits = px(outer) + 2 * self.PADDING <= seen["room"]
+                    self.assertAlmostEqual(width, px(outer) if fits else seen["room"] - 2 * self.PADDING, delta=0.5)
+                    self.assertLessEqual(left + width, seen["room"])
+                    self.assertLessEqual(sum(seen["display"][::2]), seen["room"], "the display's right end shows")
+                    scale = width / px(outer)
+                    keys = {name: (key_width, hit) for name, key_width, hit in seen["keys"]}
+                    for name, _, key_left, _, key_width, _ in KEYS_TWIPS:
+                        if view == "Sci" or name not in FUNCTION_KEYS:
+                            self.assertAlmostEqual(keys[name][0], px(key_width) * scale, delta=0.01, msg=name)
+                            self.assertTrue(keys[name][1], f"{name} is on the screen, and a tap on it reaches it")
+
+    # Over the window, yet on the screen: the About box is wider than the standard view.
+    def test_a_box_wider_than_the_window_shows_whole(self):
+        for screen, metrics in self.SCREENS.items():
+            with self.subTest(screen):
+                self.emulate(metrics)
+                self.page.choose("Ab")
+                left, right = self.page.js("const r = document.querySelector('dialog[open]').getBoundingClientRect();"
+                                           "return [r.left, r.right]")
+                self.assertGreaterEqual(left, 0)
+                self.assertLessEqual(right, self.page.js("return document.documentElement.clientWidth"))
+
+    def test_each_tap_presses_a_key_once(self):
+        self.emulate(self.SCREENS["a phone, 360 x 640 with touch"])
+        centre = self.page.js("const r = document.getElementById('Command14').getBoundingClientRect();"
+                              "return {x: r.left + r.width / 2, y: r.top + r.height / 2}")
+        for _ in range(4):  # one after another, as a double tap and more
+            self.page.cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [centre]})
+            self.page.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        self.page.settle()
+        self.assertEqual(self.page.display(), "1111")
+        self.assertEqual(self.page.js("return [visualViewport.scale, getSelection().toString()]"), [1, ""])
+
+
 class LongDisplay(PageTest):
     """Many presses queued on the page's own event path. A display of a million characters is the
     window suite page's (tests/web/form1_long_display_test.cpp), whose events run at once."""
@@ -837,6 +906,14 @@ class Lifecycle(PageTest):
         self.page.choose("ExitItem")
         self.assertIn("ended", self.page.js("return document.body.textContent"))
         self.assertIsNone(self.page.js("return document.getElementById('T1')"))
+        # The note reads well on the page's background: a contrast of 4.5 at least, as for body text.
+        note, page = self.page.js("""const channels = (e, property) => getComputedStyle(e)[property].match(/\\d+/g).map(Number);
+            return [channels(document.querySelector('body *'), 'color'), channels(document.body, 'backgroundColor')];""")
+        def luminance(rgb):
+            linear = [c / 255 / 12.92 if c <= 10 else ((c / 255 + 0.055) / 1.055) ** 2.4 for c in rgb[:3]]
+            return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+        lighter, darker = sorted((luminance(note), luminance(page)), reverse=True)
+        self.assertGreaterEqual((lighter + 0.05) / (darker + 0.05), 4.5)
         self.page.load()
         self.assertEqual(self.page.display(), "")
 
