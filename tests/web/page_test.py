@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The web page in headless Chromium, driven through WebDriver (chromium-driver, python3-selenium).
 
-    page_test.py --site build/web/site --traces traces.json [unittest arguments, e.g. Geometry]
+    page_test.py --site build/web/site --program build/web/tests/web/page-program --traces traces.json
+                 [unittest arguments, e.g. Geometry]
 
 Each test loads the page afresh, so it starts from the start-up sequence. The expected figures
 are this file's own, written from the calculator's description: pixel rectangles from the
@@ -30,9 +31,19 @@ from selenium.webdriver.common.action_chains import ActionChains
 
 # The page before the window is drawn into it at build time.
 TEMPLATE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ui", "web", "index.html")
-# The page is served as scripts/serve-web serves it.
-Handler = runpy.run_path(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web"),
-                         run_name="serve_web")["Handler"]
+ServeWebHandler = runpy.run_path(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
+                                             "serve-web"), run_name="serve_web")["Handler"]
+
+
+class Handler(ServeWebHandler):
+    """The page's folder as scripts/serve-web serves it, with the page's program as the tests build it:
+    the same objects and one entry point more, which reads the calculator's state (page_state.cpp)."""
+
+    def translate_path(self, path):
+        name = urllib.parse.urlsplit(path).path.rsplit("/", 1)[-1]
+        if name in ("calc.js", "calc.wasm"):
+            return os.path.join(ARGS.program, name)
+        return super().translate_path(path)
 
 ARGS = None
 AXE = None  # axe-core's script, for the Audit tests
@@ -131,6 +142,12 @@ class Page:
             const ready = () => window.form1 && document.getElementById('Command34') ? form1.idle().then(() => done())
                                                                                        : setTimeout(ready, 10);
             ready();""")
+        self.js(RECORD_BOXES)
+
+    def stop_clock(self):
+        """Leaves Timer1's ticks to the test: the page then only records whether the clock runs."""
+        self.js("form1.timer1Running = false;"
+                "form1.setTimer1Running = (running) => { form1.timer1Running = running; };")
 
     def run(self, script, *args):
         return self.driver.execute_async_script(script, *args)
@@ -216,6 +233,28 @@ async function settle(answer) {
     if (idle && !document.querySelector('dialog[open]')) return;
   }
 }
+"""
+
+# Counts the beeps, in form1.beeps, and keeps every box the page shows, in form1.shown:
+# { kind, title, text, icon }.
+RECORD_BOXES = """
+form1.beeps = 0;
+const beep = form1.beep;
+form1.beep = () => {
+  form1.beeps += 1;
+  beep();
+};
+form1.shown = [];
+const showMessage = form1.showMessage;
+form1.showMessage = (text, title, exclamation, ...rest) => {
+  form1.shown.push({kind: 'message', title, text, icon: exclamation ? 'exclamation' : 'none'});
+  return showMessage(text, title, exclamation, ...rest);
+};
+const chooseColour = form1.chooseColour;
+form1.chooseColour = (...args) => {
+  form1.shown.push({kind: 'colour'});
+  return chooseColour(...args);
+};
 """
 
 # Runs one step: clicks each key, answering the boxes, and reports what it saw.
@@ -420,15 +459,16 @@ class Menus(PageTest):
         actions(Keys.ESCAPE)
         self.assertNotIn(self.page.js("return document.activeElement.id"), MENUS)
 
-
     # Some browsers keep Ctrl+P, Ctrl+F or Ctrl+L for themselves; every command is reached through
     # its menu by keyboard too: Alt alone or F10, the arrows both ways, Enter.
     def test_every_command_through_its_menu_by_keyboard(self):
         left, right, down, up, enter = Keys.ARROW_LEFT, Keys.ARROW_RIGHT, Keys.ARROW_DOWN, Keys.ARROW_UP, Keys.ENTER
+
+        def checked(name):
+            return self.page.element(name).get_attribute("aria-checked") == "true"
         effects = {
-            "Sci": lambda: self.page.element("Sci").get_attribute("aria-checked") == "true",
-            "standard": lambda: self.page.element("standard").get_attribute("aria-checked") == "true"
-                                and self.page.element("Sci").get_attribute("aria-checked") == "false",
+            "Sci": lambda: checked("Sci"),
+            "standard": lambda: checked("standard") and not checked("Sci"),
             "Color": lambda: (self.page.open_box() or {}).get("title") == "Color",
             "Fontitem": lambda: self.page.open_box() is None and self.page.focused() == "Fontitem",  # greyed
             "Lang": lambda: self.page.js("return document.querySelector('#Lang .text').textContent") == "فارسي",
@@ -522,8 +562,8 @@ class MessageBoxes(PageTest):
         self.assertEqual((box["text"], box["lang"], box["dir"]), (DIV_MESSAGE_PERSIAN, "fa", "rtl"))
         self.assertEqual(self.page.js("const b = document.querySelector('dialog[open] button');"
                                       "return [b.textContent, b.lang, b.dir]"), ["تأييد", "fa", "rtl"])
-        self.assertEqual(self.page.js("return document.querySelector('dialog[open] [role=img]').getAttribute('aria-label')"),
-                         "هشدار")
+        self.assertEqual(self.page.js("return document.querySelector('dialog[open] [role=img]')"
+                                      ".getAttribute('aria-label')"), "هشدار")
 
     # Over the window, as a desktop box is over its owner, in both views.
     def test_boxes_centred_over_the_window(self):
@@ -628,7 +668,7 @@ class Languages(PageTest):
 
 class Banner(PageTest):
     def test_typed_a_then_ticks(self):
-        self.page.js("form1.manualClock = true")
+        self.page.stop_clock()
         for key in ("Command14", "Command15"):
             self.page.click(key)
         display = self.page.element("T1")
@@ -646,7 +686,7 @@ class Banner(PageTest):
         self.assertFalse(self.page.js("return form1.timer1Running"))
 
     def test_ticks_go_on_while_a_box_is_open(self):
-        self.page.js("form1.manualClock = true")
+        self.page.stop_clock()
         display = self.page.element("T1")
         display.click()
         display.send_keys("a")
@@ -694,15 +734,17 @@ class SmallScreens(PageTest):
                     self.emulate(metrics)
                     self.page.choose(view)
                     seen = self.page.js("""
-                        const box = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
+                        const box = (e) => {
+                          const r = e.getBoundingClientRect();
+                          return [r.left, r.top, r.width, r.height]; };
                         const keys = [...document.querySelectorAll('.key')].map((key) => {
                           const [left, top, width, height] = box(key);
                           const hit = document.elementFromPoint(left + width / 2, top + height / 2);
                           return [key.id, width, hit && hit.closest('.key') === key]; });
                         const viewport = document.documentElement;
                         return {room: viewport.clientWidth, scrolls: viewport.scrollWidth > viewport.clientWidth,
-                                window: box(document.getElementById('Form1')), display: box(document.getElementById('T1')),
-                                keys, scale: visualViewport.scale};""")
+                                window: box(document.getElementById('Form1')),
+                                display: box(document.getElementById('T1')), keys, scale: visualViewport.scale};""")
                     left, top, width, height = seen["window"]
                     self.assertFalse(seen["scrolls"], "nothing to pan to")
                     self.assertEqual(seen["scale"], 1)
@@ -800,8 +842,9 @@ class Accessibility(PageTest):
                            if n.get("role", {}).get("value") == "dialog"]
                 self.assertEqual(dialogs, [name])
                 if name == "Color":
-                    self.assertIn(("ColorWell", "Color"), [(n.get("role", {}).get("value"), n.get("name", {}).get("value"))
-                                                           for n in self.page.ax_tree()])
+                    named = [(n.get("role", {}).get("value"), n.get("name", {}).get("value"))
+                             for n in self.page.ax_tree()]
+                    self.assertIn(("ColorWell", "Color"), named)
 
     # A caption in letters is in the key's name, first, unless the description says it already.
     def test_key_names_hold_their_captions_in_both_languages(self):
@@ -907,8 +950,11 @@ class Lifecycle(PageTest):
         self.assertIn("ended", self.page.js("return document.body.textContent"))
         self.assertIsNone(self.page.js("return document.getElementById('T1')"))
         # The note reads well on the page's background: a contrast of 4.5 at least, as for body text.
-        note, page = self.page.js("""const channels = (e, property) => getComputedStyle(e)[property].match(/\\d+/g).map(Number);
-            return [channels(document.querySelector('body *'), 'color'), channels(document.body, 'backgroundColor')];""")
+        note, page = self.page.js("""
+            const channels = (e, property) => getComputedStyle(e)[property].match(/\\d+/g).map(Number);
+            return [channels(document.querySelector('body *'), 'color'),
+                    channels(document.body, 'backgroundColor')];""")
+
         def luminance(rgb):
             linear = [c / 255 / 12.92 if c <= 10 else ((c / 255 + 0.055) / 1.055) ** 2.4 for c in rgb[:3]]
             return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
@@ -943,6 +989,7 @@ def main():
     global ARGS
     parser = argparse.ArgumentParser(add_help=False)
     parser.add_argument("--site", required=True)
+    parser.add_argument("--program", required=True, help="the folder of the page's program as the tests build it")
     parser.add_argument("--traces")
     parser.add_argument("--axe", help="axe-core's axe.min.js")
     parser.add_argument("--trace-file", help="only the cases of this trace file (its name without .trace)")
