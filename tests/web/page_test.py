@@ -880,6 +880,13 @@ class Audit(PageTest):
         self.page.choose("Lang")
         self.assertEqual(self.audit(), [])
 
+    def test_no_violations_with_a_box_open(self):
+        for item in ("Ab", "Color"):
+            with self.subTest(item):
+                self.page.load()
+                self.page.choose(item)
+                self.assertEqual(self.audit(), [])
+
     def test_no_violations_once_ended(self):  # the note, readable on the page's background
         for language in ("English", "Persian"):
             with self.subTest(language):
