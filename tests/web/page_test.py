@@ -31,8 +31,8 @@ from selenium.webdriver.common.action_chains import ActionChains
 
 # The page before the window is drawn into it at build time.
 TEMPLATE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ui", "web", "index.html")
-ServeWebHandler = runpy.run_path(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
-                                             "serve-web"), run_name="serve_web")["Handler"]
+SERVE_WEB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web")
+ServeWebHandler = runpy.run_path(SERVE_WEB, run_name="serve_web")["Handler"]
 
 
 class Handler(ServeWebHandler):
@@ -44,6 +44,7 @@ class Handler(ServeWebHandler):
         if name in ("calc.js", "calc.wasm"):
             return os.path.join(ARGS.program, name)
         return super().translate_path(path)
+
 
 ARGS = None
 AXE = None  # axe-core's script, for the Audit tests
