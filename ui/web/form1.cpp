@@ -85,15 +85,14 @@ Form1::Form1() {
         adopt(served);
     else
         build();
-    showLanguage(Language::English);
+    showLanguage(Language{});  // the first, which the window starts in
 }
 
 // The window, its title bar and the boxes speak the language shown: a screen reader reads the
 // keys' names and the close button's with its voice. The window's layout never mirrors
 // (style.css).
 void Form1::showLanguage(Language language) {
-    const auto column = static_cast<std::size_t>(language);
-    const LanguageMark& mark = kLanguageMarks[column];
+    const LanguageMark& mark = kLanguageMarks[static_cast<std::size_t>(language)];
     SetAttribute(window_, "lang", std::string(mark.tag));
     SetAttribute(window_, "dir", Direction(mark));
     window_.call<val>("querySelector", std::string(".title-bar .close"))
