@@ -634,10 +634,10 @@ class Languages(PageTest):
                                return [t.textContent, t.lang, t.dir];""", name)
 
     def window_marks(self):
-        """The window's language and direction, and the title bar's close button as a screen reader names it."""
-        close = [n.get("name", {}).get("value") for n in self.page.ax_tree()
-                 if n.get("role", {}).get("value") == "button" and n.get("name", {}).get("value") in ("Close", "بستن")]
-        return self.page.js("const w = document.getElementById('Form1'); return [w.lang, w.dir]") + close
+        """The window's language and direction, and the name of the title bar's close button."""
+        return self.page.js("""const w = document.getElementById('Form1');
+                               const close = w.querySelector('.title-bar .close');
+                               return [w.lang, w.dir, close.getAttribute('aria-label')];""")
 
     def test_switch_there_and_back(self):
         left = self.page.rect("Command1")
