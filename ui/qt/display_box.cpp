@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleHints>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
 #include <limits>
 
 namespace ui {
@@ -33,6 +35,7 @@ DisplayBox::DisplayBox(QWidget* parent) : QLineEdit(parent) {
     });
     // A caret that moves shows at once in its new place.
     connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
+        startAtAWholeGlyph();
         if (!hasFocus()) return;
         showCaret();
         update();
@@ -76,9 +79,54 @@ void DisplayBox::focusOutEvent(QFocusEvent* event) {
 
 void DisplayBox::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
-    if (!caretOn_) return;
+    if (!caretOn_ && blankStrip_.isEmpty()) return;
     QPainter painter(this);
-    painter.fillRect(caretRect(), palette().color(QPalette::Text));
+    if (!blankStrip_.isEmpty()) painter.fillRect(blankStrip_, palette().color(QPalette::Base));
+    if (caretOn_) painter.fillRect(caretRect(), palette().color(QPalette::Text));
+}
+
+void DisplayBox::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    startAtAWholeGlyph();
+}
+
+void DisplayBox::showText(const QString& text) {
+    setText(text);
+    startAtAWholeGlyph();
+}
+
+void DisplayBox::startAtAWholeGlyph() {
+    // The line as a line edit lays its text out: its contents, less the margins,
+    // less the two pixels it keeps at either side.
+    constexpr int kLineEditSideMargin = 2;
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    const int line = contents.width() - 2 * kLineEditSideMargin;
+    int margin = 0;
+    QRect strip;
+    // Most displays fit at a glance, without a layout; right-to-left text scrolls the other way.
+    if (cursorPosition() == text().size() && text().size() * fontMetrics().maxWidth() > line &&
+        !text().isRightToLeft()) {
+        QTextLayout layout(text(), font());
+        layout.beginLayout();
+        const QTextLine laidOut = layout.createLine();
+        layout.endLayout();
+        // The caret at the end scrolls the line this far; the first whole glyph
+        // starts at the first position at or after it.
+        const int scrolled = qRound(laidOut.cursorToX(int(text().size()))) - line + 1;
+        if (scrolled > 0) {
+            int first = int(text().size());
+            while (first > 0 && laidOut.cursorToX(first - 1) >= scrolled) --first;
+            margin = qRound(laidOut.cursorToX(first)) - scrolled;
+            strip = QRect(contents.left() + margin, contents.top(), kLineEditSideMargin, contents.height());
+        }
+    }
+    blankStrip_ = strip;
+    if (margin != textMargins().left())
+        setTextMargins(margin, 0, 0, 0);
+    else
+        update(blankStrip_);
 }
 
 void DisplayBox::showCaret() {

@@ -8,7 +8,6 @@
 
 #include "ui/brand.h"
 #include "ui/controls.h"
-#include "ui/display_text.h"
 #include "ui/language.h"
 #include "ui/menus.h"
 #include "ui/twips.h"
@@ -310,11 +309,10 @@ void Form1::setDisplayAccessibleName(std::u16string_view name) {
 }
 
 void Form1::showDisplayText(std::u16string_view text) {
-    const std::u16string shown = ShownDisplayText(text);
-    display_.set("value", shown);
+    display_.set("value", std::u16string(text));
     // The caret and the selection go to the end, where the digits being typed are, and the view
     // with them: a caret set from a script does not scroll the field to it.
-    const auto end = static_cast<double>(shown.size());
+    const auto end = static_cast<double>(text.size());
     display_.call<void>("setSelectionRange", end, end);
     display_.set("scrollLeft", display_["scrollWidth"]);
 }
