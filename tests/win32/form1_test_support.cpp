@@ -96,8 +96,6 @@ Heard HeardOf(HWND control) {
 }
 
 StartedForm1::StartedForm1() {
-    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_USEREX_CLASSES | ICC_BAR_CLASSES};
-    InitCommonControlsEx(&classes);
     window_ = ui::win32::CreateForm1(GetModuleHandleW(nullptr));
     if (!window_) throw std::runtime_error("Form1 was not created");
     ShowWindow(window_, SW_SHOW);
@@ -139,16 +137,18 @@ void StartedForm1::pressKey(WPARAM virtualKey, BYTE heldKey) const {
     GetKeyboardState(keys);
     if (heldKey) keys[heldKey] = keys[leftHand] = 0x80;
     SetKeyboardState(keys);
-    for (const UINT kind : {WM_KEYDOWN, WM_KEYUP}) {
-        MSG message{
-            GetFocus(), kind, virtualKey, kind == WM_KEYUP ? 0xC0000001 : 1, static_cast<DWORD>(GetMessageTime()), {}};
-        if (!ui::win32::PreTranslateForm1Message(window_, message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
+    for (const UINT kind : {WM_KEYDOWN, WM_KEYUP}) keyMessage(kind, virtualKey);
     if (heldKey) keys[heldKey] = keys[leftHand] = 0;
     SetKeyboardState(keys);
+}
+
+void StartedForm1::keyMessage(UINT kind, WPARAM virtualKey) const {
+    MSG message{GetFocus(), kind, virtualKey, kind == WM_KEYUP ? 0xC0000001 : 1, static_cast<DWORD>(GetMessageTime()),
+                {}};
+    if (!ui::win32::PreTranslateForm1Message(window_, message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
 }
 
 void StartedForm1::type(wchar_t character) const { SendMessageW(t1(), WM_CHAR, character, 1); }
