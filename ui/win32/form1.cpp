@@ -339,6 +339,16 @@ void Form1::setDisplayWidth(int twips) {
     displayWidth_ = twips;
     SetWindowPos(t1_, nullptr, 0, 0, pixels(displayWidth_), pixels(displayHeight_),
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    // A box of another width keeps its text where it was: narrower, it cuts the end off;
+    // wider, it leaves the text away from its right edge. Through the text's start and
+    // back to the selection, the box lays the text out again for its width and shows
+    // the caret, at the digits being typed.
+    DWORD start = 0, end = 0;
+    SendMessageW(t1_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(t1_, EM_SETSEL, 0, 0);
+    SendMessageW(t1_, EM_SCROLLCARET, 0, 0);
+    SendMessageW(t1_, EM_SETSEL, start, static_cast<LPARAM>(end));
+    SendMessageW(t1_, EM_SCROLLCARET, 0, 0);
 }
 
 void Form1::setDisplayHeight(int twips) {

@@ -51,7 +51,6 @@ public:
     static Form1* FromHandle(HWND window);
 
     const calc::CalcState& state() const { return presenter_.state(); }
-    const MenuBar& menus() const { return menus_; }
     bool timer1Enabled() const { return timer1Enabled_; }
     // How often a failed key beeped.
     int beeps() const { return beeps_; }
