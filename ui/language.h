@@ -161,6 +161,20 @@ static_assert(std::ranges::all_of(kKeyControls, [](const KeyControl& control) {
         if (KeyDescription(control, static_cast<Language>(language)).empty()) return false;
     return true;
 }));
+// The captions of an entry that the switch sets.
+consteval const Texts& CaptionsOf(MenuRef entry) {
+    for (const MenuCaption& caption : kMenuCaptions)
+        if (caption.entry.index == entry.index) return caption.text;
+    throw "the entry has no captions";
+}
+// The caption of Lang is the only record of the language shown (ShownLanguage): each language has its own.
+constexpr bool Distinct(const Texts& texts) {
+    for (std::size_t i = 0; i < kLanguageCount; ++i)
+        for (std::size_t j = i + 1; j < kLanguageCount; ++j)
+            if (texts.inLanguage[i] == texts.inLanguage[j]) return false;
+    return true;
+}
+static_assert(Distinct(CaptionsOf("Lang")), "two languages share the caption of Lang");
 // Every key has a name row.
 static_assert(std::ranges::all_of(calc::kKeys, [](const calc::KeyInfo& info) {
     return std::ranges::count(kKeyNames, info.key, &KeyName::key) == 1;

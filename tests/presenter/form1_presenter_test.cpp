@@ -183,7 +183,9 @@ const MenuCase kMenuCases[] = {
     {"Scientific",
      ui::MenuCommand::ScientificView,
      {"outer width 5985", "display width 5660", "check Sci", "uncheck standard"}},
-    {"About", ui::MenuCommand::About, {"message About|قروندل _حساب ساده و دقيق _https://www.example.org|0"}},
+    {"About",
+     ui::MenuCommand::About,
+     {"message About|قروندل _حساب ساده و دقيق _https://www.example.org|0|no language"}},
     {"Color", ui::MenuCommand::ChooseColor, {"colour dialog"}},
     {"Exit", ui::MenuCommand::Exit, {"end program"}},
     {"Font", ui::MenuCommand::None, {}},
@@ -191,6 +193,18 @@ const MenuCase kMenuCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(EachCommand, MenuCommand, testing::ValuesIn(kMenuCases),
                          [](const testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
+
+// Qt runs the commands that open a box after the click that chose them, by the menu table's rows.
+TEST_F(Presenter, AnEntryOpensAModalBoxExactlyWhenItsRowSaysSo) {
+    Calls opening;
+    for (const ui::MenuEntry& entry : ui::kMenuEntries) {
+        if (entry.opensModalBox) opening.emplace_back(entry.name);
+        view.take();
+        presenter.choose(entry.command);
+        EXPECT_EQ(!view.only({"message", "colour dialog"}).empty(), entry.opensModalBox) << entry.name;
+    }
+    EXPECT_EQ(opening, (Calls{"Color", "Ab"}));
+}
 
 TEST_F(Presenter, EachViewReachesItsOwnKeys) {
     presenter.choose(ui::MenuCommand::ScientificView);
@@ -230,11 +244,11 @@ TEST_F(Presenter, AFailingKeyBeepsAndShowsWhatItsEarlierStepsWrote) {
 
 TEST_F(Presenter, ADivisionByZeroShowsTheMessageOfTheLanguageShown) {
     press({calc::Key::Digit8, calc::Key::Divide, calc::Key::Zero, calc::Key::Multiply});
-    EXPECT_EQ(view.only({"message", "beep"}), Calls{"message Media Error|Error!Number/0 Invalid!|48"});
+    EXPECT_EQ(view.only({"message", "beep"}), Calls{"message Media Error|Error!Number/0 Invalid!|48|en"});
     view.take();
     presenter.choose(ui::MenuCommand::SwitchLanguage);
     press({calc::Key::Cel, calc::Key::Digit8, calc::Key::Divide, calc::Key::Zero, calc::Key::Multiply});
-    EXPECT_EQ(view.only({"message", "beep"}), Calls{"message Media Error|تقسيم بر صفر اشتباه است|48"});
+    EXPECT_EQ(view.only({"message", "beep"}), Calls{"message Media Error|تقسيم بر صفر اشتباه است|48|fa"});
 }
 
 TEST_F(Presenter, AColourConfirmedShowsFromTheNextChangeOfTheDisplay) {
@@ -256,24 +270,27 @@ TEST_F(Presenter, AColourConfirmedShowsFromTheNextChangeOfTheDisplay) {
 }
 
 const Calls kPersianCaptions = {
-    "caption File فايل",   "caption ExitItem خروج",    "caption View تنظيمات",     "caption standard استاندارد",
-    "caption Sci پيشرفته", "caption Color رنگ قلم",    "caption Fontitem نوع قلم", "caption Lang فارسي",
-    "caption Help راهنما", "caption Ab درباره برنامه",
+    "caption File fa فايل",          "caption ExitItem fa خروج", "caption View fa تنظيمات",
+    "caption standard fa استاندارد", "caption Sci fa پيشرفته",   "caption Color fa رنگ قلم",
+    "caption Fontitem fa نوع قلم",   "caption Lang fa فارسي",    "caption Help fa راهنما",
+    "caption Ab fa درباره برنامه",
 };
 const Calls kEnglishCaptions = {
-    "caption File File",      "caption ExitItem Exit",         "caption View View",     "caption standard Standard",
-    "caption Sci Scientific", "caption Color Color",           "caption Fontitem Font", "caption Lang English",
-    "caption Help Help",      "caption Ab About Qorvandel...",
+    "caption File en File",      "caption ExitItem en Exit",
+    "caption View en View",      "caption standard en Standard",
+    "caption Sci en Scientific", "caption Color en Color",
+    "caption Fontitem en Font",  "caption Lang en English",
+    "caption Help en Help",      "caption Ab en About Qorvandel...",
 };
 const Calls kPersianToolTips = {
-    "tool tip Command1 بازگشت",    "tool tip Command3 پاک کردن",    "tool tip Command7 تقسيم",
-    "tool tip Command8 توان",      "tool tip Command12 ضرب",        "tool tip Command13 جذر",
-    "tool tip Command17 تفريق",    "tool tip Command23 جمع",        "tool tip Command20 مثبت/منفي",
-    "tool tip Command21 مميز",     "tool tip Command22 حاصل",       "tool tip Command18 سينوس",
-    "tool tip Command24 کسينوس",   "tool tip Command25 آرکتانژانت", "tool tip Command26 لگاريتم",
-    "tool tip Command27 جزءصحيح",  "tool tip Command28 گرد شده",    "tool tip Command29 مبناي 16",
-    "tool tip Command30 مبناي 8",  "tool tip Command31 تانژانت",    "tool tip Command32 قدر مطلق",
-    "tool tip Command33 عدد نپرن", "tool tip Command34 مبناي 10",
+    "tool tip Command1 fa بازگشت",    "tool tip Command3 fa پاک کردن",    "tool tip Command7 fa تقسيم",
+    "tool tip Command8 fa توان",      "tool tip Command12 fa ضرب",        "tool tip Command13 fa جذر",
+    "tool tip Command17 fa تفريق",    "tool tip Command23 fa جمع",        "tool tip Command20 fa مثبت/منفي",
+    "tool tip Command21 fa مميز",     "tool tip Command22 fa حاصل",       "tool tip Command18 fa سينوس",
+    "tool tip Command24 fa کسينوس",   "tool tip Command25 fa آرکتانژانت", "tool tip Command26 fa لگاريتم",
+    "tool tip Command27 fa جزءصحيح",  "tool tip Command28 fa گرد شده",    "tool tip Command29 fa مبناي 16",
+    "tool tip Command30 fa مبناي 8",  "tool tip Command31 fa تانژانت",    "tool tip Command32 fa قدر مطلق",
+    "tool tip Command33 fa عدد نپرن", "tool tip Command34 fa مبناي 10",
 };
 
 TEST_F(Presenter, TheLanguageSwitchSetsTheCaptionsThenTheToolTipsInTheirOrder) {
@@ -295,7 +312,7 @@ TEST_F(Presenter, TheLanguageSwitchSetsTheCaptionsThenTheToolTipsInTheirOrder) {
     const Calls back = view.only({"caption", "tool tip"});
     ASSERT_EQ(back.size(), 33u);
     EXPECT_EQ(Calls(back.begin(), back.begin() + 10), kEnglishCaptions);
-    for (std::size_t i = 10; i < back.size(); ++i) EXPECT_EQ(back[i].back(), ' ') << "no tool tip: " << back[i];
+    for (std::size_t i = 10; i < back.size(); ++i) EXPECT_TRUE(back[i].ends_with(" en ")) << "no tool tip: " << back[i];
     EXPECT_EQ(Sorted(view.only({"name Command"})), Sorted(kEnglishNames));
     EXPECT_EQ(view.only({"name T1"}), Calls{"name T1 Display"});
 }

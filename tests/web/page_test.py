@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The web page in headless Chromium, driven through WebDriver (chromium-driver, python3-selenium).
 
-    page_test.py --site build/web/site --traces traces.json [unittest arguments, e.g. Geometry]
+    page_test.py --site build/web/site --program build/web/tests/web/page-program --traces traces.json
+                 [unittest arguments, e.g. Geometry]
 
 Each test loads the page afresh, so it starts from the start-up sequence. The expected figures
 are this file's own, written from the calculator's description: pixel rectangles from the
@@ -30,9 +31,20 @@ from selenium.webdriver.common.action_chains import ActionChains
 
 # The page before the window is drawn into it at build time.
 TEMPLATE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ui", "web", "index.html")
-# The page is served as scripts/serve-web serves it.
-Handler = runpy.run_path(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web"),
-                         run_name="serve_web")["Handler"]
+SERVE_WEB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web")
+ServeWebHandler = runpy.run_path(SERVE_WEB, run_name="serve_web")["Handler"]
+
+
+class Handler(ServeWebHandler):
+    """The page's folder as scripts/serve-web serves it, with the page's program as the tests build it:
+    the same objects and one entry point more, which reads the calculator's state (page_state.cpp)."""
+
+    def translate_path(self, path):
+        name = urllib.parse.urlsplit(path).path.rsplit("/", 1)[-1]
+        if name in ("calc.js", "calc.wasm"):
+            return os.path.join(ARGS.program, name)
+        return super().translate_path(path)
+
 
 ARGS = None
 AXE = None  # axe-core's script, for the Audit tests
@@ -131,6 +143,12 @@ class Page:
             const ready = () => window.form1 && document.getElementById('Command34') ? form1.idle().then(() => done())
                                                                                        : setTimeout(ready, 10);
             ready();""")
+        self.js(RECORD_BOXES)
+
+    def stop_clock(self):
+        """Leaves Timer1's ticks to the test: the page then only records whether the clock runs."""
+        self.js("form1.timer1Running = false;"
+                "form1.setTimer1Running = (running) => { form1.timer1Running = running; };")
 
     def run(self, script, *args):
         return self.driver.execute_async_script(script, *args)
@@ -199,6 +217,28 @@ async function settle(answer) {
     if (idle && !document.querySelector('dialog[open]')) return;
   }
 }
+"""
+
+# Counts the beeps, in form1.beeps, and keeps every box the page shows, in form1.shown:
+# { kind, title, text, icon }.
+RECORD_BOXES = """
+form1.beeps = 0;
+const beep = form1.beep;
+form1.beep = () => {
+  form1.beeps += 1;
+  beep();
+};
+form1.shown = [];
+const showMessage = form1.showMessage;
+form1.showMessage = (text, title, exclamation, ...rest) => {
+  form1.shown.push({kind: 'message', title, text, icon: exclamation ? 'exclamation' : 'none'});
+  return showMessage(text, title, exclamation, ...rest);
+};
+const chooseColour = form1.chooseColour;
+form1.chooseColour = (...args) => {
+  form1.shown.push({kind: 'colour'});
+  return chooseColour(...args);
+};
 """
 
 # Runs one step: clicks each key, answering the boxes, and reports what it saw.
@@ -461,7 +501,7 @@ class Languages(PageTest):
 
 class Banner(PageTest):
     def test_typed_a_then_ticks(self):
-        self.page.js("form1.manualClock = true")
+        self.page.stop_clock()
         for key in ("Command14", "Command15"):
             self.page.click(key)
         display = self.page.element("T1")
@@ -479,7 +519,7 @@ class Banner(PageTest):
         self.assertFalse(self.page.js("return form1.timer1Running"))
 
     def test_ticks_go_on_while_a_box_is_open(self):
-        self.page.js("form1.manualClock = true")
+        self.page.stop_clock()
         display = self.page.element("T1")
         display.click()
         display.send_keys("a")
@@ -673,6 +713,7 @@ def main():
     global ARGS
     parser = argparse.ArgumentParser(add_help=False)
     parser.add_argument("--site", required=True)
+    parser.add_argument("--program", required=True, help="the folder of the page's program as the tests build it")
     parser.add_argument("--traces")
     parser.add_argument("--axe", help="axe-core's axe.min.js")
     parser.add_argument("--trace-file", help="only the cases of this trace file (its name without .trace)")

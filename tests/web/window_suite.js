@@ -5,8 +5,22 @@
   'use strict';
 
   const form1 = Module.form1;
-  form1.atOnce = true;
-  form1.manualClock = true;
+  // Every event reaches the calculator synchronously: this page's program has no Asyncify.
+  form1.post = (name, ...args) => {
+    if (!form1.ended) Module.ccall(name, null, args.map(() => 'number'), args);
+    return form1.idle();
+  };
+  // The clock is the test's: Timer1 only records whether it runs.
+  form1.timer1Running = false;
+  form1.setTimer1Running = (running) => {
+    form1.timer1Running = running;
+  };
+  form1.beeps = 0;
+  const beep = form1.beep;
+  form1.beep = () => {
+    form1.beeps += 1;
+    beep();
+  };
   // The suite starts a Form1 for each test; main runs it.
   Module.onRuntimeInitialized = () => {};
   // Exit must leave the page open for the tests after it; ended() reads the page's state.
@@ -24,7 +38,7 @@
   const buttonOf = (dialog, label) =>
     [...dialog.querySelectorAll('.box-buttons button')].find((button) => button.textContent === label);
 
-  form1.answerBox = (dialog) => {
+  function answer(dialog) {
     const modalToForm = dialog.matches(':modal');
     if (dialog.classList.contains('message-box')) {
       const buttons = dialog.querySelectorAll('.box-buttons button');
@@ -47,7 +61,16 @@
       }
     }
     suite.answer = dialog.returnValue;
-  };
+  }
+  // Each box is answered as it opens, before its event goes on: it is open once form1.js returns.
+  for (const name of ['showMessage', 'chooseColour']) {
+    const show = form1[name];
+    form1[name] = (...args) => {
+      const closed = show(...args);
+      answer(document.querySelector('dialog[open]'));
+      return closed;
+    };
+  }
 
   const key = (type, init) => new KeyboardEvent(type, Object.assign({ bubbles: true, cancelable: true }, init));
 

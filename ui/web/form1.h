@@ -33,8 +33,8 @@ public:
     void setMenuChecked(MenuRef entry, bool checked) override;
     void setMenuEnabled(MenuRef entry, bool enabled) override;
     std::u16string menuCaption(MenuRef entry) const override;
-    void setMenuCaption(MenuRef entry, std::u16string_view caption) override;
-    void setToolTip(KeyRef key, std::u16string_view text) override;
+    void setMenuCaption(MenuRef entry, std::u16string_view caption, Language language) override;
+    void setToolTip(KeyRef key, std::u16string_view text, Language language) override;
     void setKeyAccessibleName(KeyRef key, std::u16string_view name) override;
     void setDisplayAccessibleName(std::u16string_view name) override;
 
@@ -43,7 +43,8 @@ public:
 
     void beep() override;
     void setTimer1Running(bool running) override;
-    void showMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style) override;
+    void showMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style,
+                     std::optional<Language> language) override;
     std::optional<Rgb> chooseColour(std::optional<Rgb> current) override;
     void endProgram() override;
 

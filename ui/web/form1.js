@@ -19,15 +19,10 @@
   // Events reach the calculator one at a time, each after the one before has finished,
   // as on a desktop window's one thread; a modal box keeps its event running.
   function post(name, ...args) {
-    const types = args.map(() => 'number');
-    if (form1.atOnce) {
-      if (!form1.ended) Module.ccall(name, null, types, args);
-      return queue;
-    }
     queue = queue
       .then(() => {
         if (form1.ended) return undefined;
-        return Module.ccall(name, null, types, args, { async: true });
+        return Module.ccall(name, null, args.map(() => 'number'), args, { async: true });
       })
       .catch((error) => console.error(error));
     return queue;
@@ -42,21 +37,13 @@
       Module._calc_tick();
       return Promise.resolve();
     }
-    return post('calc_tick');
+    return form1.post('calc_tick');
   }
 
-  // What the page shows and the test driver reads: beeps and boxes, and the clock.
+  // The page's side of the calculator's window. Every event goes through post, which a
+  // test's page may replace.
   const form1 = {
-    beeps: 0,
-    shown: [], // every box shown: { kind, title, text, icon }
-    manualClock: false, // a test that ticks Timer1 itself sets it
-    timer1Running: false,
     ended: false,
-    // Only for the window suite's page (tests/web), whose program runs each event at once,
-    // inside the test that causes it, and has no Asyncify: every event reaches the calculator
-    // synchronously, and answerBox closes each box as it opens, before anything waits.
-    atOnce: false,
-    answerBox: null,
     idle: () => queue,
     post,
     tick: () => tick(),
@@ -73,7 +60,6 @@
   document.addEventListener('pointerdown', unlockAudio, { capture: true });
   document.addEventListener('keydown', unlockAudio, { capture: true });
   form1.beep = function () {
-    form1.beeps += 1;
     if (!audio || audio.state !== 'running') return;
     const tone = audio.createOscillator();
     const volume = audio.createGain();
@@ -87,8 +73,7 @@
   // --- Timer1.
   let interval = null;
   form1.setTimer1Running = function (running, intervalMs) {
-    form1.timer1Running = running;
-    if (running && interval === null && !form1.manualClock) {
+    if (running && interval === null) {
       interval = setInterval(tick, intervalMs);
     } else if (!running && interval !== null) {
       clearInterval(interval);
@@ -137,12 +122,10 @@
       document.body.append(dialog);
       dialog.showModal();
       row.firstChild.focus();
-      if (form1.answerBox) form1.answerBox(dialog);
     });
   }
 
   form1.showMessage = function (text, title, exclamation, lang, rightToLeft) {
-    form1.shown.push({ kind: 'message', title, text, icon: exclamation ? 'exclamation' : 'none' });
     const content = [];
     if (exclamation) {
       const icon = document.createElement('div');
@@ -163,7 +146,6 @@
 
   const hex = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
   form1.chooseColour = function (current) {
-    form1.shown.push({ kind: 'colour', title: 'Color' });
     const input = document.createElement('input');
     input.type = 'color';
     input.id = 'colour';
@@ -201,7 +183,7 @@
   // --- Keys and the display.
   document.addEventListener('click', (event) => {
     const key = event.target.closest('button.key');
-    if (key && !key.disabled) post('calc_press', Number(key.dataset.row));
+    if (key && !key.disabled) form1.post('calc_press', Number(key.dataset.row));
     if (event.target.closest('.title-bar .close')) form1.endProgram();
   });
 
@@ -251,7 +233,7 @@
   function activate(item) {
     if (item.getAttribute('aria-disabled') === 'true') return;
     leaveMenus();
-    post('calc_choose', Number(item.dataset.entry));
+    form1.post('calc_choose', Number(item.dataset.entry));
   }
   function neighbour(list, element, step) {
     const index = list.indexOf(element);
@@ -337,7 +319,7 @@
         const text = [...event.key].length === 1 ? event.key : named[event.key];
         if (text) {
           event.preventDefault();
-          for (let i = 0; i < text.length; i += 1) post('calc_type', text.charCodeAt(i));
+          for (let i = 0; i < text.length; i += 1) form1.post('calc_type', text.charCodeAt(i));
         }
       }
     },

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,7 @@ HFONT MakeFont(const std::wstring& face, int hundredthsOfPoint, UINT dpi) {
                        DEFAULT_PITCH | FF_SWISS, face.c_str());
 }
 
-int Hundredths(double points) { return static_cast<int>(points * 100 + 0.5); }
+int Hundredths(double points) { return static_cast<int>(std::lround(points * 100)); }
 
 }  // namespace
 

@@ -385,7 +385,8 @@ std::optional<KeyRef> Form1::focusedKey() const {
 
 std::u16string Form1::menuCaption(MenuRef entry) const { return std::u16string(U16(menus_.caption(entry.index))); }
 
-void Form1::setMenuCaption(MenuRef entry, std::u16string_view caption) {
+// Win32's controls take no language with their text.
+void Form1::setMenuCaption(MenuRef entry, std::u16string_view caption, Language /*language*/) {
     menus_.setCaption(entry.index, caption);
     if (kMenuEntries[entry.index].kind != MenuEntryKind::Menu) return;
     // A caption on the bar itself may make it wider or narrower.
@@ -393,7 +394,7 @@ void Form1::setMenuCaption(MenuRef entry, std::u16string_view caption) {
     keepClientHeight();
 }
 
-void Form1::setToolTip(KeyRef key, std::u16string_view text) {
+void Form1::setToolTip(KeyRef key, std::u16string_view text, Language /*language*/) {
     const HWND tips = toolTips();
     if (!tips) return;
     std::wstring wide = Wide(text);
@@ -467,7 +468,8 @@ void Form1::setTimer1Running(bool running) {
     timer1Enabled_ = running;
 }
 
-void Form1::showMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style) {
+void Form1::showMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style,
+                        std::optional<Language> /*language*/) {
     const BoxOpen open(boxesOpen_);
     ShowMessageBox(window_, text, title, style);
 }

@@ -98,15 +98,16 @@ private:
     void setMenuChecked(MenuRef entry, bool checked) override { menus_.setChecked(entry.index, checked); }
     void setMenuEnabled(MenuRef entry, bool enabled) override { menus_.setEnabled(entry.index, enabled); }
     std::u16string menuCaption(MenuRef entry) const override;
-    void setMenuCaption(MenuRef entry, std::u16string_view caption) override;
-    void setToolTip(KeyRef key, std::u16string_view text) override;
+    void setMenuCaption(MenuRef entry, std::u16string_view caption, Language language) override;
+    void setToolTip(KeyRef key, std::u16string_view text, Language language) override;
     void setKeyAccessibleName(KeyRef key, std::u16string_view name) override;
     void setDisplayAccessibleName(std::u16string_view name) override;
     void showDisplayText(std::u16string_view text) override;
     void setDisplayColour(Rgb colour) override;
     void beep() override;
     void setTimer1Running(bool running) override;
-    void showMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style) override;
+    void showMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style,
+                     std::optional<Language> language) override;
     std::optional<Rgb> chooseColour(std::optional<Rgb> current) override;
     void endProgram() override { DestroyWindow(window_); }
 

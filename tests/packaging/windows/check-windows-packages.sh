@@ -6,7 +6,8 @@
 #   zip        the zip holds exactly its files, and its programs run from the unpacked folder; their
 #              resources: version, manifest, and the calculator's icon
 #   install    a silent per-user install: the files, the shortcut, the uninstall entry, and nothing else
-#              (the version in the file names is also that of the program's and the installer's resources)
+#              (the version in the file names, the one of the git history, is also that of the program's
+#              and the installer's resources and of the entry)
 #   window     the installed program starts and shows its window
 #   upgrade    a second install over the first stays in place and leaves one uninstall entry
 #   upgrade_running    a newer installer, while the calculator runs, changes nothing and says so (exit
@@ -23,15 +24,16 @@
 #              returns when it is done, and leaves nothing in %TEMP% nor for the next restart
 #   all_users  the same for an administrator's install, for all users, and its uninstall
 #   languages  the installer offers English and Persian, and chooses the one of Windows for its pages
-# Usage: check-windows-packages.sh STEP BUILD_DIR WORK_DIR PACKAGE_PROBE VERSION
+# Usage: check-windows-packages.sh STEP BUILD_DIR WORK_DIR PACKAGE_PROBE SOURCE_DIR
 set -euo pipefail
-step=$1 build=$2 work=$3 probe=$4 version=$5
+step=$1 build=$2 work=$3 probe=$4 source=$5
+version=$("$(dirname "${BASH_SOURCE[0]}")/../expected-version.sh" "$source")
 packages=$work/packages
 name=qorvandel-calc-$version-win64
-# The versions just before and after this one, for installers of the same files named so.
-IFS=. read -r major minor _ <<<"$version"
-older=$((minor > 0 ? major : major - 1)).$((minor > 0 ? minor - 1 : 9)).0
-newer=$major.$((minor + 1)).0
+# The versions of the commits just before and after this one, for installers of the same files named so.
+IFS=. read -r major minor patch commits <<<"$version"
+older=$major.$minor.$patch.$((commits - 1))
+newer=$major.$minor.$patch.$((commits + 1))
 # The installer of VERSION; the other versions' are made in folders of their own, for cpack clears its
 # working folder.
 setup() {
@@ -129,9 +131,9 @@ installer_pages() {
   probe_on_display LC_ALL="$1" wine "$probe" pages "$packages/$name-setup.exe" | sed 's/ *$//'
 }
 
-# The version resource of FILE gives the project's version, and LICENSE's holder and copyright.
+# The version resource of FILE gives the version of the git history, and LICENSE's holder and copyright.
 has_the_version() {
-  diff -u <(printf '%s\n' "file version: $version.0" "product version: $version" "company: Qorvandel" \
+  diff -u <(printf '%s\n' "file version: $version" "product version: $version" "company: Qorvandel" \
     "copyright: Copyright (c) 2026 Qorvandel") <(win "$probe" version "$1") || fail "$1 has another version resource"
 }
 
@@ -203,14 +205,12 @@ packages)
   rm -rf "$packages"
   cpack -G "ZIP;NSIS" -B "$packages" --config "$build/CPackConfig.cmake"
   for file in "$name.zip" "$name-setup.exe"; do
-    [[ -f $packages/$file ]] || fail "cpack made no $file"
+    [[ -f $packages/$file ]] || fail "cpack made no $file, of the version of the git history (configure again?): $(ls "$packages")"
   done
   # The same files, named one version older and one newer.
   for other in "$older" "$newer"; do
-    IFS=. read -r other_major other_minor other_patch <<<"$other"
     cpack -G NSIS -B "$packages/$other" --config "$build/CPackConfig.cmake" -D CPACK_PACKAGE_VERSION="$other" \
-      -D CPACK_PACKAGE_VERSION_MAJOR="$other_major" -D CPACK_PACKAGE_VERSION_MINOR="$other_minor" \
-      -D CPACK_PACKAGE_VERSION_PATCH="$other_patch" -D CPACK_PACKAGE_FILE_NAME="qorvandel-calc-$other-win64"
+      -D CPACK_PACKAGE_FILE_NAME="qorvandel-calc-$other-win64"
     [[ -f $(setup "$other") ]] || fail "cpack made no installer of $other"
   done
   file "$packages/$name-setup.exe" | grep -q 'PE32+ executable (GUI) x86-64' || fail "the installer is not a 64-bit Windows program"
@@ -239,6 +239,8 @@ zip)
       1f676c76-80e1-4239-95bb-83d0f6d0da78 8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a) \
       <(wrestool -x --raw -t 24 "$work/zip/$program.exe" | grep -o '<supportedOS Id="{[^}]*}"' | grep -o '[-0-9a-f]\{36\}') ||
       fail "$program.exe's manifest names other versions of Windows"
+    wrestool -x --raw -t 24 "$work/zip/$program.exe" | grep -q "<assemblyIdentity [^>]* version=\"$version\"" ||
+      fail "$program.exe's manifest has another version"
   done
   # The calculator's icon: the small icon at 100%, 125%, 150%, 200% and 250% (16 to 40 px), the 16-pixel
   # one in 256 colours, and Explorer's larger sizes, in colour with alpha.
