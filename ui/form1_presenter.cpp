@@ -45,7 +45,8 @@ void Form1Presenter::choose(MenuCommand command) {
     case MenuCommand::ScientificView: showScientificView(); break;
     case MenuCommand::ChooseColor: chooseColour(); break;
     case MenuCommand::SwitchLanguage: switchLanguage(); break;
-    case MenuCommand::About: view_.showMessage(kAboutText, kAboutTitle, calc::MessageStyle::Plain); break;
+    // The maker's text is in no language's column.
+    case MenuCommand::About: view_.showMessage(kAboutText, kAboutTitle, calc::MessageStyle::Plain, std::nullopt); break;
     }
 }
 
@@ -84,8 +85,8 @@ void Form1Presenter::switchLanguage() {
     // The caption of Lang is the only record of the language shown.
     const Language next = NextLanguage(ShownLanguage(view_.menuCaption("Lang")));
     state_.Div_message = kDivMessage[next];
-    for (const MenuCaption& caption : kMenuCaptions) view_.setMenuCaption(caption.entry, caption.text[next]);
-    for (const KeyToolTip& tip : kKeyToolTips) view_.setToolTip(ControlOf(tip.key), tip.text[next]);
+    for (const MenuCaption& caption : kMenuCaptions) view_.setMenuCaption(caption.entry, caption.text[next], next);
+    for (const KeyToolTip& tip : kKeyToolTips) view_.setToolTip(ControlOf(tip.key), tip.text[next], next);
     nameControls(next);
 }
 
@@ -107,7 +108,11 @@ void Form1Presenter::showDisplay() {
 }
 
 void Form1Presenter::ShowMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style) {
-    view_.showMessage(text, title, style);
+    // The division message is the one the language switch sets, with the captions: it is in
+    // the language shown. The engine's other messages are its own, in no column.
+    const std::optional<Language> language =
+        text == state_.Div_message ? std::optional(ShownLanguage(view_.menuCaption("Lang"))) : std::nullopt;
+    view_.showMessage(text, title, style, language);
 }
 
 }  // namespace ui

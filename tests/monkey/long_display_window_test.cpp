@@ -90,7 +90,7 @@ void LongDisplayWindowTest::staysUsable() {
     // The banner replaces the long text, and a calculation works as ever.
     t1()->setFocus();
     QTest::keyClick(t1(), 'a');
-    form_->bannerTick();
+    windowtest::TickTimer1(*form_);
     QCOMPARE(t1()->text().size(), 31);
     ClickKeys(*form_, {"Cel", "2", "+", "3", "="});
     QCOMPARE(t1()->text(), QStringLiteral("5"));

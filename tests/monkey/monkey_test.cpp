@@ -84,9 +84,9 @@ constexpr std::array<TypedKey, 10> kTyped{{
     {Qt::Key_Delete, u'\x7f'},
 }};
 
-const int kStandardWidthAfterStartUp = ui::ToPixels(ui::kOuterWidthAfterStartUp - ui::kFrameAllowance);
-const int kStandardWidth = ui::ToPixels(ui::kOuterWidthStandard - ui::kFrameAllowance);
-const int kScientificWidth = ui::ToPixels(ui::kOuterWidthScientific - ui::kFrameAllowance);
+const int kStandardWidthAfterStartUp = ui::ToPixels(ui::ClientWidth(ui::kOuterWidthAfterStartUp));
+const int kStandardWidth = ui::ToPixels(ui::ClientWidth(ui::kOuterWidthStandard));
+const int kScientificWidth = ui::ToPixels(ui::ClientWidth(ui::kOuterWidthScientific));
 
 QString BoxSummary(const QString& title, const QString& text, bool exclamation) {
     return title + u'|' + text + (exclamation ? QStringLiteral("|warning") : QStringLiteral("|none"));
@@ -212,7 +212,7 @@ private:
         if (!timer1_->isActive()) return clickKey();
         note(QStringLiteral("tick"));
         if (ui::BannerTick(model_)) bannerRunning_ = false;
-        form_.bannerTick();
+        windowtest::TickTimer1(form_);
     }
 
     void expectCommand(ui::MenuCommand command) {

@@ -12,36 +12,34 @@
 #include <QTest>
 #include <cmath>
 #include <span>
+#include <vector>
 
 #include "tests/qt/window_test_support.h"
+#include "tests/window/expected.h"
 
 using namespace windowtest;
 
 namespace {
 
-// The keys of each block, by name, at their places in pixels.
+// The keys of each block, by name, at their places in pixels at scale 1, as the window suite
+// writes them (tests/window/expected.h).
 struct KeyPlace {
     const char* name;
     QRect geometry;
 };
 
-const KeyPlace kStandardKeys[] = {
-    {"Command1", {8, 40, 73, 25}},     {"Command2", {80, 40, 65, 25}},    {"Command3", {144, 40, 65, 25}},
-    {"Command4", {8, 64, 41, 33}},     {"Command5", {48, 64, 41, 33}},    {"Command6", {88, 64, 41, 33}},
-    {"Command7", {128, 64, 41, 33}},   {"Command8", {168, 64, 41, 33}},   {"Command9", {8, 96, 41, 33}},
-    {"Command10", {48, 96, 41, 33}},   {"Command11", {88, 96, 41, 33}},   {"Command12", {128, 96, 41, 33}},
-    {"Command13", {168, 96, 41, 33}},  {"Command14", {8, 128, 41, 33}},   {"Command15", {48, 128, 41, 33}},
-    {"Command16", {88, 128, 41, 33}},  {"Command17", {128, 128, 41, 33}}, {"Command23", {168, 128, 41, 65}},
-    {"Command19", {8, 160, 41, 33}},   {"Command20", {48, 160, 41, 33}},  {"Command21", {88, 160, 41, 33}},
-    {"Command22", {128, 160, 41, 33}},
-};
+std::vector<KeyPlace> KeysOfBlock(bool function) {
+    std::vector<KeyPlace> keys;
+    for (const windowsuite::ExpectedKey& key : windowsuite::kKeys)
+        if (key.function == function) {
+            const windowsuite::PixelRect& at = key.rect.at96;
+            keys.push_back({key.name.data(), QRect(at.left, at.top, at.width, at.height)});
+        }
+    return keys;
+}
 
-const KeyPlace kScientificKeys[] = {
-    {"Command18", {232, 56, 49, 33}},  {"Command24", {280, 56, 49, 33}},  {"Command31", {328, 56, 49, 33}},
-    {"Command25", {232, 88, 49, 33}},  {"Command26", {280, 88, 49, 33}},  {"Command32", {328, 88, 49, 33}},
-    {"Command27", {232, 120, 49, 33}}, {"Command28", {280, 120, 49, 33}}, {"Command33", {328, 120, 49, 33}},
-    {"Command29", {232, 152, 49, 33}}, {"Command30", {280, 152, 49, 33}}, {"Command34", {328, 152, 49, 33}},
-};
+const std::vector<KeyPlace> kStandardKeys = KeysOfBlock(false);
+const std::vector<KeyPlace> kScientificKeys = KeysOfBlock(true);
 
 // Where the corners of keys meet inside a block: the shared column and row.
 const QPoint kStandardJoints[] = {
