@@ -1,5 +1,6 @@
 #include "ui/qt/display_box.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -7,7 +8,7 @@
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionFrame>
-#include <QTextLayout>
+#include <cmath>
 #include <limits>
 
 namespace ui {
@@ -91,8 +92,10 @@ void DisplayBox::resizeEvent(QResizeEvent* event) {
 }
 
 void DisplayBox::showText(const QString& text) {
+    // A text of another length moves the caret, which places the line anew.
+    const int caret = cursorPosition();
     setText(text);
-    startAtAWholeGlyph();
+    if (cursorPosition() == caret) startAtAWholeGlyph();
 }
 
 void DisplayBox::startAtAWholeGlyph() {
@@ -105,20 +108,22 @@ void DisplayBox::startAtAWholeGlyph() {
     const int line = contents.width() - 2 * kLineEditSideMargin;
     int margin = 0;
     QRect strip;
-    // Most displays fit at a glance, without a layout; right-to-left text scrolls the other way.
-    if (cursorPosition() == text().size() && text().size() * fontMetrics().maxWidth() > line &&
-        !text().isRightToLeft()) {
-        QTextLayout layout(text(), font());
-        layout.beginLayout();
-        const QTextLine laidOut = layout.createLine();
-        layout.endLayout();
-        // The caret at the end scrolls the line this far; the first whole glyph
-        // starts at the first position at or after it.
-        const int scrolled = qRound(laidOut.cursorToX(int(text().size()))) - line + 1;
-        if (scrolled > 0) {
-            int first = int(text().size());
-            while (first > 0 && laidOut.cursorToX(first - 1) >= scrolled) --first;
-            margin = qRound(laidOut.cursorToX(first)) - scrolled;
+    const QString shown = text();
+    if (cursorPosition() == shown.size()) {
+        // With the caret at the end the line shows the text's last `line - 1`
+        // pixels: the glyphs that fit there whole, from the end, and a cut one
+        // before them if any is left.
+        const QFontMetricsF metrics(font());
+        qreal tail = 0;
+        qsizetype first = shown.size();
+        for (; first > 0; --first) {
+            const qreal advance = metrics.horizontalAdvance(shown[first - 1]);
+            if (tail + advance > line - 1) break;
+            tail += advance;
+        }
+        // Right-to-left text scrolls the other way.
+        if (first > 0 && !shown.isRightToLeft()) {
+            margin = int(std::floor(line - 1 - tail));
             strip = QRect(contents.left() + margin, contents.top(), kLineEditSideMargin, contents.height());
         }
     }
