@@ -109,11 +109,12 @@ void DisplayBox::startAtAWholeGlyph() {
     int margin = 0;
     QRect strip;
     const QString shown = text();
-    if (cursorPosition() == shown.size()) {
+    const QFontMetricsF metrics(font());
+    // A text that fits at its widest glyphs needs no look at each one.
+    if (cursorPosition() == shown.size() && shown.size() * metrics.maxWidth() > line - 1) {
         // With the caret at the end the line shows the text's last `line - 1`
         // pixels: the glyphs that fit there whole, from the end, and a cut one
         // before them if any is left.
-        const QFontMetricsF metrics(font());
         qreal tail = 0;
         qsizetype first = shown.size();
         for (; first > 0; --first) {

@@ -9,8 +9,10 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStyleOptionButton>
+#include <QStylePainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 
 namespace ui {
@@ -68,6 +70,17 @@ void SquareCorner(QImage& drawn, bool right, bool bottom, int block) {
             drawn.setPixel(x(i), y(j), i >= j ? drawn.pixel(x(block), y(j)) : drawn.pixel(x(i), y(block)));
 }
 
+// What a key's drawing depends on, as the pixmap cache's key: written by one call,
+// as the key is looked up at every paint of a key.
+QString CacheKey(const char* what, const QStyleOptionButton& option, QSize size, qreal ratio, int corners,
+                 const QPalette& palette) {
+    char key[128];
+    const int length = std::snprintf(key, sizeof key, "calc-key-%s-%x-%x-%dx%d-%d-%x-%llx", what, uint(option.state),
+                                     uint(option.features), size.width(), size.height(), int(std::lround(ratio * 1000)),
+                                     corners, static_cast<unsigned long long>(palette.cacheKey()));
+    return QString::fromLatin1(key, std::min<qsizetype>(length, sizeof key - 1));
+}
+
 bool IsRight(int corner) { return corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner; }
 bool IsBottom(int corner) { return corner == Qt::BottomLeftCorner || corner == Qt::BottomRightCorner; }
 
@@ -95,23 +108,19 @@ void KeyButton::setSquareCorners(const std::array<bool, 4>& square) {
     update();
 }
 
-void KeyButton::paintEvent(QPaintEvent* event) {
+void KeyButton::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
     if (ratio != std::floor(ratio)) return paintAtFractionalScale(ratio);
-    QPushButton::paintEvent(event);
-    if (std::ranges::none_of(squareCorners_, std::identity{})) return;
-
+    // As QPushButton paints itself; the corners then go on with the same painter.
+    QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButton, option);
+    if (std::ranges::none_of(squareCorners_, std::identity{})) return;
+
     const int block = int(std::ceil(kCornerPixels * ratio));
     // Keys of one size in one state have the same corners: they are drawn once.
-    const QString key = QStringLiteral("calc-key-corners-%1-%2-%3x%4-%5-%6")
-                            .arg(uint(option.state))
-                            .arg(uint(option.features))
-                            .arg(width())
-                            .arg(height())
-                            .arg(ratio)
-                            .arg(palette().cacheKey());
+    const QString key = CacheKey("corners", option, size(), ratio, 0xF, palette());
     QPixmap corners;
     if (!QPixmapCache::find(key, &corners)) {
         // The corners alone, and the row and column past each, drawn again off
@@ -135,7 +144,6 @@ void KeyButton::paintEvent(QPaintEvent* event) {
         QPixmapCache::insert(key, corners);
     }
 
-    QPainter painter(this);
     for (int corner = 0; corner < 4; ++corner) {
         if (!squareCorners_[corner]) continue;
         const bool right = IsRight(corner);
@@ -159,14 +167,7 @@ void KeyButton::paintAtFractionalScale(qreal ratio) {
     const QSize device(int(width() * ratio), int(height() * ratio));
     int squared = 0;
     for (int corner = 0; corner < 4; ++corner) squared |= int(squareCorners_[corner]) << corner;
-    const QString key = QStringLiteral("calc-key-frame-%1-%2-%3x%4-%5-%6-%7")
-                            .arg(uint(option.state))
-                            .arg(uint(option.features))
-                            .arg(device.width())
-                            .arg(device.height())
-                            .arg(whole)
-                            .arg(squared)
-                            .arg(palette().cacheKey());
+    const QString key = CacheKey("frame", option, device, whole, squared, palette());
     QPixmap frame;
     if (!QPixmapCache::find(key, &frame)) {
         QImage drawn(device, QImage::Format_ARGB32_Premultiplied);
