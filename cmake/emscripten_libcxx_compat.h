@@ -27,6 +27,8 @@
 // GoogleTest's own sources are C++14, and need none of it.
 #if __cplusplus >= 202002L && defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
 
+// What the library lacks goes where the standard puts it, so the code calls it as with any other.
+// NOLINTNEXTLINE(cert-dcl58-cpp)
 namespace std {
 
 template <class To, class From>

@@ -7,6 +7,8 @@ if(NOT TARGET qorvandel-calc)
 endif()
 
 set(CPACK_PACKAGE_NAME qorvandel-calc)
+# All four numbers: CPack would keep three.
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Qorvandel)
 set(CPACK_PACKAGE_CONTACT "Qorvandel <calc@example.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://www.example.org/)

@@ -1,86 +1,132 @@
 #include "engine/binary128.h"
 
+#include <array>
 #include <cmath>
 
 namespace calc::math::binary128 {
 
 namespace {
 
-// ln 2 in two parts: the high one has 98 bits, so that its product with any whole number of
-// up to 15 bits is exact; the low one holds the next 113.
-constexpr long double kLn2High = 0x1.62e42fefa39ef35793c767300000p-1L;
-constexpr long double kLn2Low = 0x1.f97b57a079a193394c5b16c5068cp-103L;
-constexpr long double kSqrtHalf = 0x1.6a09e667f3bcc908b2fb1366ea95p-1L;
+// ln 2 as the sum of three doubles: each times a whole number of up to 60 bits is exact in a
+// quadruple, and together they hold 160 bits of it.
+constexpr std::array kLn2 = {0x1.62e42fefa39efp-1, 0x1.abc9e3b39803fp-56, 0x1.7b57a079a1934p-111};
+constexpr double kSqrtHalf = 0x1.6a09e667f3bcdp-1;
 
-// A value carried as the unrounded sum of two quadruples.
+// Veltkamp's splitter: it cuts a quadruple into 59 high bits and at most 53 low ones, so that
+// the product of each part with a number of up to 54 bits is exact.
+constexpr Quad kSplitter = static_cast<Quad>(0x1p54) + 1;
+
+// The two series' coefficients: 1/n! at n, from n! (whole numbers up to 2^94, exact), and
+// 1/(2n + 1) at n.
+constexpr int kExpTerms = 25;  // |r|^26 / 26! < 2^-128 for |r| <= ln 2 / 2
+constexpr int kLogTerms = 24;  // |s|^50 / 51 < 2^-130 for |s| <= 0.172
+constexpr auto kInverseFactorial = [] {
+    std::array<Quad, kExpTerms + 1> reciprocals{};
+    Quad factorial = 1;
+    for (int n = 1; n <= kExpTerms; ++n) {
+        factorial *= n;
+        reciprocals[n] = 1 / factorial;
+    }
+    return reciprocals;
+}();
+constexpr auto kInverseOdd = [] {
+    std::array<Quad, kLogTerms + 1> reciprocals{};
+    for (int n = 1; n <= kLogTerms; ++n) reciprocals[n] = 1 / static_cast<Quad>(2 * n + 1);
+    return reciprocals;
+}();
+
+// A value carried as the unrounded sum of two quadruples, the low one below half a unit in
+// the last place of the high one.
 struct Sum {
-    long double high;
-    long double low;
+    Quad high;
+    Quad low;
 };
 
 // a + b as a rounded sum and its exact error.
-Sum TwoSum(long double a, long double b) {
-    const long double sum = a + b;
-    const long double bPart = sum - a;
+Sum TwoSum(Quad a, Quad b) {
+    const Quad sum = a + b;
+    const Quad bPart = sum - a;
     return {sum, (a - (sum - bPart)) + (b - bPart)};
 }
 
-// e^(high + low) for |high + low| up to beyond the quadruple range.
-long double ExpOfSum(long double high, long double low) {
-    if (std::isnan(high)) return high;
-    if (high > 12000) return HUGE_VALL;  // e^11357 is beyond the largest quadruple already
-    if (high < -12000) return 0;
-    // high + low = k ln 2 + r with |r| <= ln 2 / 2; k has at most 15 bits.
-    const long double k = std::round(high / kLn2High);
-    const long double r = (high - k * kLn2High) + (low - k * kLn2Low);
-    // e^r - 1 = r (1 + r/2 (1 + r/3 (1 + ...))); the 27th term is below 2^-113.
-    long double series = 0;
-    for (int n = 27; n >= 1; --n) series = r / n * (1 + series);
-    return std::scalbn(1 + series, static_cast<int>(k));
+// The same where |a| >= |b|.
+Sum FastTwoSum(Quad a, Quad b) {
+    const Quad sum = a + b;
+    return {sum, b - (sum - a)};
+}
+
+Sum Split(Quad x) {
+    const Quad scaled = x * kSplitter;
+    const Quad high = scaled - (scaled - x);
+    return {high, x - high};
+}
+
+// e^(high + low), the low part no more than a few units in the last place of the high one.
+Quad ExpOfSum(Quad high, Quad low) {
+    const auto estimate = static_cast<double>(high);
+    if (std::isnan(estimate)) return high;
+    if (estimate > 710) return HUGE_VAL;  // e^709.79 is beyond the largest double already
+    if (estimate < -746) return 0;        // e^-745.14 is below half the smallest subnormal
+    // high + low = k ln 2 + r with |r| <= ln 2 / 2 (and a hair): k has at most 11 bits.
+    const auto k = static_cast<int>(std::round(estimate / kLn2[0]));
+    const auto kQuad = static_cast<Quad>(k);
+    // The first difference is exact: its operands are within a factor of two.
+    const Quad r = (high - kQuad * kLn2[0] - kQuad * kLn2[1]) + (low - kQuad * kLn2[2]);
+    // e^r - 1 = r (1 + r (1/2! + r (1/3! + ...))).
+    Quad series = kInverseFactorial[kExpTerms];
+    for (int n = kExpTerms - 1; n >= 1; --n) series = kInverseFactorial[n] + r * series;
+    series *= r;
+    // 2^k in two halves, each a normal double, so that both products are exact.
+    return (1 + series) * std::ldexp(1.0, k / 2) * std::ldexp(1.0, k - k / 2);
 }
 
 // ln x for a positive finite double.
 Sum LogOf(double x) {
     int e = 0;
-    long double m = std::frexp(static_cast<long double>(x), &e);
+    double m = std::frexp(x, &e);
     if (m < kSqrtHalf) {
         m *= 2;
         --e;
     }
-    // ln m = 2 atanh s with s = (m - 1) / (m + 1), |s| <= 0.172; both are exact for a double m.
-    const long double numerator = m - 1;
-    const long double denominator = m + 1;
-    const long double s = numerator / denominator;
-    const long double sError = std::fma(-s, denominator, numerator) / denominator;
-    // 2 atanh s = 2 s + 2 s^3 (1/3 + s^2/5 + s^4/7 + ...); the 24th term is below 2^-113.
-    const long double s2 = s * s;
-    long double series = 0;
-    for (int n = 24; n >= 1; --n) series = 1.0L / (2 * n + 1) + s2 * series;
-    Sum sum = TwoSum(e * kLn2High, 2 * s);  // e ln 2: e has at most 11 bits
-    sum.low += e * kLn2Low + 2 * sError + 2 * s * s2 * series;
-    return sum;
+    // ln m = 2 atanh s with s = (m - 1) / (m + 1), |s| <= 0.172. Both are exact: m - 1 as a
+    // double, m + 1 (54 bits) as a quadruple. So is the remainder of s, from its split; the
+    // error of s, the remainder over m + 1, is a 2^-113th of s, and a double holds enough of it.
+    const Quad numerator = m - 1;
+    const Quad denominator = static_cast<Quad>(m) + 1;
+    const Quad s = numerator / denominator;
+    const Sum sParts = Split(s);
+    const Quad sError = static_cast<double>(numerator - sParts.high * denominator - sParts.low * denominator) / (m + 1);
+    // 2 atanh s = 2 s + 2 s^3 (1/3 + s^2/5 + s^4/7 + ...).
+    const Quad s2 = s * s;
+    Quad series = 0;
+    for (int n = kLogTerms; n >= 1; --n) series = kInverseOdd[n] + s2 * series;
+    // e ln 2 + 2 s and the small rest; |e| has at most 11 bits.
+    const auto eQuad = static_cast<Quad>(e);
+    Sum sum = TwoSum(eQuad * kLn2[0], 2 * s);
+    sum.low += eQuad * kLn2[1] + eQuad * kLn2[2] + 2 * sError + 2 * s * s2 * series;
+    return FastTwoSum(sum.high, sum.low);
 }
 
 }  // namespace
 
-long double Exp(double x) { return ExpOfSum(x, 0); }
+Quad Exp(double x) { return ExpOfSum(x, 0); }
 
-long double Log(double x) {
+Quad Log(double x) {
     if (std::isnan(x) || x == HUGE_VAL) return x;
     if (x < 0) return NAN;
-    if (x == 0) return -HUGE_VALL;
+    if (x == 0) return -static_cast<Quad>(HUGE_VAL);
     const Sum log = LogOf(x);
     return log.high + log.low;
 }
 
-long double Pow(double base, double exponent) {
+Quad Pow(double base, double exponent) {
     // Zero, infinite and NaN operands give exact results, which the double pow gives too.
     if (!std::isfinite(base) || !std::isfinite(exponent) || base == 0) return std::pow(base, exponent);
     const bool whole = exponent == std::trunc(exponent);
     if (whole && std::fabs(exponent) <= 64) {
         // By squaring: exact whenever the power fits in 113 bits.
-        long double power = 1;
-        long double factor = base;
+        Quad power = 1;
+        Quad factor = base;
         for (auto n = static_cast<unsigned>(std::fabs(exponent)); n != 0; n >>= 1) {
             if (n & 1) power *= factor;
             factor *= factor;
@@ -89,11 +135,12 @@ long double Pow(double base, double exponent) {
     }
     if (base < 0 && !whole) return NAN;
     const bool negative = base < 0 && std::fmod(exponent, 2.0) != 0;
-    // exponent × ln |base|, keeping the error of the product.
+    // exponent × ln |base| as a sum: the products of the exponent with the two parts of the
+    // logarithm's high part are exact, that with its low part is rounded.
     const Sum log = LogOf(std::fabs(base));
-    const long double high = exponent * log.high;
-    const long double low = std::fma(static_cast<long double>(exponent), log.high, -high) + exponent * log.low;
-    const long double result = ExpOfSum(high, low);
+    const Sum logHigh = Split(log.high);
+    const Sum product = TwoSum(exponent * logHigh.high, exponent * logHigh.low);
+    const Quad result = ExpOfSum(product.high, product.low + exponent * log.low);
     return negative ? -result : result;
 }
 

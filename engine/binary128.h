@@ -1,18 +1,25 @@
 #pragma once
-// exp, log and pow of doubles in IEEE quadruple precision, for wasm32: there long double is
-// quadruple precision, but the C library (musl) computes expl, logl and powl in double
-// precision only. The results are within a few units in the last of their 113 bits, so that
-// rounding them once gives the double nearest the true value (engine/math.cpp), and a power
-// that fits in 113 bits is exact, so that a tie between two doubles rounds as a tie.
+// exp, log and pow of doubles in IEEE quadruple precision, one implementation for every system
+// the calculator is built for. It uses nothing but + - * / of quadruples, which IEEE 754 rounds
+// correctly wherever they are computed (in software on each of these systems), so it gives the
+// same bits on Linux, Windows and WebAssembly. The results are within a few dozen units in the
+// last of their 113 bits (a long power's exponent magnifies the logarithm's error), so that
+// rounding them once gives the double nearest the true value but where that lies within
+// 2^-107 of halfway between two doubles, about once in 10^16 results (engine/math.cpp); and a
+// power that fits in 113 bits is exact, so that a tie between two doubles rounds as a tie.
 
 #include <cfloat>
 
 namespace calc::math::binary128 {
 
-static_assert(LDBL_MANT_DIG == 113, "long double must be quadruple precision");
+#if LDBL_MANT_DIG == 113
+using Quad = long double;  // wasm32, where long double is quadruple precision
+#else
+using Quad = __float128;  // GCC's and clang's quadruple type, natively and in MinGW-w64
+#endif
 
-long double Exp(double x);
-long double Log(double x);
-long double Pow(double base, double exponent);
+Quad Exp(double x);
+Quad Log(double x);
+Quad Pow(double base, double exponent);
 
 }  // namespace calc::math::binary128

@@ -101,7 +101,10 @@ constexpr KeyKind KindOf(Key key) { return InfoOf(key).kind; }
 constexpr bool NeverFails(Key key) { return KindOf(key) == KeyKind::Entry && key != Key::Sign; }
 
 // The rows of one kind, in the order of kKeys: for (const KeyInfo& info : kKeysOf<KeyKind::Function>).
+// Constant-initialised, being constexpr; clang-tidy 14 takes the libc++ of the web build's
+// initialiser of a variable template for a run-time one.
 template <KeyKind kKind>
+// NOLINTNEXTLINE(bugprone-dynamic-static-initializers)
 inline constexpr auto kKeysOf = [] {
     std::array<KeyInfo, std::ranges::count(kKeys, kKind, &KeyInfo::kind)> rows{};
     std::ranges::copy_if(kKeys, rows.begin(), [](const KeyInfo& info) { return info.kind == kKind; });
@@ -120,6 +123,16 @@ inline constexpr auto kDigitKeys = [] {
 static_assert(std::ranges::all_of(std::array{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, [](int d) {
     return Caption(kDigitKeys[d]) == std::string_view(&"0123456789"[d], 1);
 }));
+
+// No two keys share a caption: KeyFromCaption, and with it the traces and calc-replay, would
+// find only the first.
+constexpr bool CaptionsAreUnique() {
+    for (std::size_t i = 0; i < kKeys.size(); ++i)
+        for (std::size_t j = i + 1; j < kKeys.size(); ++j)
+            if (kKeys[i].caption == kKeys[j].caption) return false;
+    return true;
+}
+static_assert(CaptionsAreUnique(), "two keys share a caption");
 
 std::optional<Key> KeyFromCaption(std::string_view caption);
 

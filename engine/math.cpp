@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <optional>
 
-#if LDBL_MANT_DIG == 113
 #include "engine/binary128.h"
-#else
+
+#if LDBL_MANT_DIG != 113
 // libquadmath's own functions. Declared here rather than through <quadmath.h>, which lives
 // among GCC's own headers where clang does not look.
 extern "C" {
@@ -16,9 +16,6 @@ __float128 sinq(__float128);
 __float128 cosq(__float128);
 __float128 tanq(__float128);
 __float128 atanq(__float128);
-__float128 expq(__float128);
-__float128 logq(__float128);
-__float128 powq(__float128, __float128);
 }
 #endif
 
@@ -26,30 +23,20 @@ namespace calc::math {
 
 namespace {
 
+using binary128::Quad;
+
 #if LDBL_MANT_DIG == 113
 // Where long double is IEEE quadruple precision itself (wasm32), the C library computes its
-// sine, cosine, tangent and arc tangent, reducing arguments exactly as libquadmath does; its
-// exp, log and pow are only double precision, and engine/binary128.cpp has them instead. The
-// arguments are doubles, so narrowing them back is exact.
-using Quad = long double;
+// sine, cosine, tangent and arc tangent, reducing arguments exactly as libquadmath does.
 Quad QuadSin(Quad x) { return std::sin(x); }
 Quad QuadCos(Quad x) { return std::cos(x); }
 Quad QuadTan(Quad x) { return std::tan(x); }
 Quad QuadAtan(Quad x) { return std::atan(x); }
-Quad QuadExp(Quad x) { return binary128::Exp(static_cast<double>(x)); }
-Quad QuadLog(Quad x) { return binary128::Log(static_cast<double>(x)); }
-Quad QuadPow(Quad base, Quad exponent) {
-    return binary128::Pow(static_cast<double>(base), static_cast<double>(exponent));
-}
 #else
-using Quad = __float128;
 Quad QuadSin(Quad x) { return sinq(x); }
 Quad QuadCos(Quad x) { return cosq(x); }
 Quad QuadTan(Quad x) { return tanq(x); }
 Quad QuadAtan(Quad x) { return atanq(x); }
-Quad QuadExp(Quad x) { return expq(x); }
-Quad QuadLog(Quad x) { return logq(x); }
-Quad QuadPow(Quad base, Quad exponent) { return powq(base, exponent); }
 #endif
 
 // Every double is exactly a quadruple, and the conversion back rounds to nearest, once.
@@ -93,8 +80,8 @@ double Sin(double x) { return Rounded<QuadSin>(x); }
 double Cos(double x) { return Rounded<QuadCos>(x); }
 double Tan(double x) { return Rounded<QuadTan>(x); }
 double Atan(double x) { return Rounded<QuadAtan>(x); }
-double Exp(double x) { return Rounded<QuadExp>(x); }
-double Log(double x) { return Rounded<QuadLog>(x); }
+double Exp(double x) { return static_cast<double>(binary128::Exp(x)); }
+double Log(double x) { return static_cast<double>(binary128::Log(x)); }
 
 // The small whole powers people type are exact or one rounding away, and need no quadruple.
 double Pow(double base, double exponent) {
@@ -102,7 +89,7 @@ double Pow(double base, double exponent) {
     if (exponent == 1) return base;
     if (exponent == 2) return base * base;  // one multiplication, rounded correctly
     if (const std::optional<double> exact = ExactWholePower(base, exponent)) return *exact;
-    return static_cast<double>(QuadPow(base, exponent));
+    return static_cast<double>(binary128::Pow(base, exponent));
 }
 
 // IEEE 754 has the square root rounded correctly, like + - * /, and on both systems it is

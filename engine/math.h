@@ -5,9 +5,10 @@
 // reduces large arguments with too few digits of pi. Here each function is computed in
 // quadruple precision, which reduces arguments exactly however large they are, and rounded
 // once to double: correctly rounded but in vanishingly rare cases, and the same bits on
-// Linux, Windows and WebAssembly. The quadruples come from GCC's libquadmath, or on wasm32,
-// where long double is quadruple precision, from the C library's long double functions and
-// engine/binary128.cpp.
+// Linux, Windows and WebAssembly. exp, log and pow are the engine's own, one implementation
+// for every system (engine/binary128.cpp); sin, cos, tan and atan come from GCC's libquadmath,
+// or on wasm32, where long double is quadruple precision, from the C library's long double
+// functions.
 // Where a double computation is provably correctly rounded it serves instead: the square
 // root, and the small whole powers. As in <cmath>, a result out of range is an infinity or
 // zero and one outside the domain a NaN; the keys turn those into failures.

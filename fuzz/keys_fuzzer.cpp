@@ -97,10 +97,9 @@ bool IsPlainDecimal(std::u16string_view text) {
            fraction.back() != u'0';
 }
 
-bool IsOperatorKey(Key key) { return key >= Key::Add && key <= Key::Sqr; }
-bool IsFunctionKey(Key key) { return key >= Key::Sin; }
-// The entry keys work on the text alone; of them only "+/-" converts it.
-bool CanFail(Key key) { return key >= Key::Sign && key != Key::Cel; }
+bool IsOperatorKey(Key key) { return KindOf(key) == KeyKind::Operator; }
+bool IsFunctionKey(Key key) { return KindOf(key) == KeyKind::Function; }
+bool CanFail(Key key) { return !NeverFails(key); }
 
 std::string Narrow(std::u16string_view text) {
     constexpr std::size_t kShown = 120;  // long displays are digits typed; their start says enough

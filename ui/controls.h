@@ -25,6 +25,12 @@ inline constexpr int kClientTopWhenCreated = 2895;
 inline constexpr int kOuterWidthAfterStartUp = 3345;
 inline constexpr int kOuterWidthStandard = 3360;
 inline constexpr int kOuterWidthScientific = 5985;
+// The frame on each side, where a front-end draws the frame itself (the page) or leaves
+// it to the window system and cannot know it (Qt): the outer widths less both sides give
+// the client width. The standard widths then end just past the standard block's margin
+// and before the scientific frame; the scientific width shows both.
+inline constexpr int kFrameSide = 45;
+constexpr int ClientWidth(int outerWidth) { return outerWidth - 2 * kFrameSide; }
 
 // The display T1.
 // Its place and its size as created, which is its size in the standard view.
@@ -100,6 +106,22 @@ constexpr std::string_view Caption(const KeyControl& control) {
     return control.key ? calc::Caption(*control.key) : control.captionWithoutKey;
 }
 
+// No two keys show the same caption: a click by caption, as the tests and a user of
+// speech control make it, would reach only one of them.
+constexpr bool KeyCaptionsAreUnique() {
+    for (std::size_t i = 0; i < kKeyControls.size(); ++i)
+        for (std::size_t j = i + 1; j < kKeyControls.size(); ++j)
+            if (Caption(kKeyControls[i]) == Caption(kKeyControls[j])) return false;
+    return true;
+}
+static_assert(KeyCaptionsAreUnique(), "two keys show the same caption");
+
+// The standard widths show the standard block with its margin (x = 3135 + 120) and none of Shape2.
+static_assert(ClientWidth(kOuterWidthAfterStartUp) >= 3135 + 120 && ClientWidth(kOuterWidthStandard) >= 3135 + 120);
+inline constexpr TwipsRect kShape2Rect = kFrameControls[IndexOfName(kFrameControls, "Shape2")].rect;
+static_assert(ClientWidth(kOuterWidthStandard) <= kShape2Rect.left);
+static_assert(ClientWidth(kOuterWidthScientific) >= kShape2Rect.left + kShape2Rect.width);
+
 // Every key of the engine has exactly one control.
 static_assert(std::ranges::all_of(calc::kKeys, [](const calc::KeyInfo& info) {
     return std::ranges::count(kKeyControls, std::optional(info.key), &KeyControl::key) == 1;
@@ -133,8 +155,6 @@ inline constexpr auto kKeyRowsInFocusOrder = [] {
 
 // The two views are two widths of one window. The standard view is too narrow to
 // show the scientific block, so its keys cannot be reached there.
-enum class ViewKind { Standard, Scientific };
-
 struct ViewFigures {
     int outerWidth;
     int displayWidth;

@@ -3,6 +3,7 @@
 #include "ui/banner.h"
 #include "ui/brand.h"
 #include "ui/controls.h"
+#include "ui/display_text.h"
 
 namespace ui {
 
@@ -44,7 +45,8 @@ void Form1Presenter::choose(MenuCommand command) {
     case MenuCommand::ScientificView: showScientificView(); break;
     case MenuCommand::ChooseColor: chooseColour(); break;
     case MenuCommand::SwitchLanguage: switchLanguage(); break;
-    case MenuCommand::About: view_.showMessage(kAboutText, kAboutTitle, calc::MessageStyle::Plain); break;
+    // The maker's text is in no language's column.
+    case MenuCommand::About: view_.showMessage(kAboutText, kAboutTitle, calc::MessageStyle::Plain, std::nullopt); break;
     }
 }
 
@@ -83,8 +85,8 @@ void Form1Presenter::switchLanguage() {
     // The caption of Lang is the only record of the language shown.
     const Language next = NextLanguage(ShownLanguage(view_.menuCaption("Lang")));
     state_.Div_message = kDivMessage[next];
-    for (const MenuCaption& caption : kMenuCaptions) view_.setMenuCaption(caption.entry, caption.text[next]);
-    for (const KeyToolTip& tip : kKeyToolTips) view_.setToolTip(ControlOf(tip.key), tip.text[next]);
+    for (const MenuCaption& caption : kMenuCaptions) view_.setMenuCaption(caption.entry, caption.text[next], next);
+    for (const KeyToolTip& tip : kKeyToolTips) view_.setToolTip(ControlOf(tip.key), tip.text[next], next);
     nameControls(next);
 }
 
@@ -97,15 +99,20 @@ void Form1Presenter::nameControls(Language language) {
 void Form1Presenter::showDisplay() {
     // Writing the text a box already holds would still drop its selection and move
     // its caret; a step that leaves the display as it was keeps both. Each change
-    // takes the colour last confirmed in the colour dialog.
+    // takes the colour last confirmed in the colour dialog. Every front-end's box
+    // holds the same part of a long display.
     if (state_.Display == shownDisplay_) return;
     shownDisplay_ = state_.Display;
-    view_.showDisplayText(shownDisplay_);
+    view_.showDisplayText(ShownDisplayText(shownDisplay_));
     if (textColour_) view_.setDisplayColour(*textColour_);
 }
 
 void Form1Presenter::ShowMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style) {
-    view_.showMessage(text, title, style);
+    // The division message is the one the language switch sets, with the captions: it is in
+    // the language shown. The engine's other messages are its own, in no column.
+    const std::optional<Language> language =
+        text == state_.Div_message ? std::optional(ShownLanguage(view_.menuCaption("Lang"))) : std::nullopt;
+    view_.showMessage(text, title, style, language);
 }
 
 }  // namespace ui

@@ -3,6 +3,17 @@
 // Figures are twips and controls are rows of the shared tables; the front-end turns
 // them into its own pixels and widgets and decides nothing itself: every rule is the
 // presenter's. A front-end implements this once and hands itself to the presenter.
+// A text comes with its language, for a front-end that marks its texts with one
+// (kLanguageMarks): none is ever worked out from the text.
+//
+// Every call but showMessage and chooseColour returns at once. Those two wait until
+// the user has closed the box, as a desktop window's modal loop does; meanwhile
+// Timer1 goes on ticking, and the window's other events wait for the box's own to
+// finish. A toolkit whose dialogs do not block must keep the event waiting itself
+// and pass the events that come meanwhile on afterwards, one at a time, as the page
+// does (Asyncify, and form1.js's queue). A menu item whose entry opens a modal box
+// (kMenuEntries' opensModalBox) may run its command after the event that chose it
+// has returned, so that whoever chose it gets its answer at once.
 
 #include <optional>
 #include <string>
@@ -11,6 +22,7 @@
 #include "engine/messages.h"
 #include "ui/colour.h"
 #include "ui/controls.h"
+#include "ui/language.h"
 #include "ui/menus.h"
 
 namespace ui {
@@ -33,21 +45,24 @@ public:
     virtual void setMenuEnabled(MenuRef entry, bool enabled) = 0;
     // The caption as shown, without its shortcut.
     virtual std::u16string menuCaption(MenuRef entry) const = 0;
-    virtual void setMenuCaption(MenuRef entry, std::u16string_view caption) = 0;
+    virtual void setMenuCaption(MenuRef entry, std::u16string_view caption, Language language) = 0;
     // "" shows no tool tip.
-    virtual void setToolTip(KeyRef key, std::u16string_view text) = 0;
+    virtual void setToolTip(KeyRef key, std::u16string_view text, Language language) = 0;
     virtual void setKeyAccessibleName(KeyRef key, std::u16string_view name) = 0;
     virtual void setDisplayAccessibleName(std::u16string_view name) = 0;
 
-    // The display's text is written only when it changed, and the caret and any
-    // selection then go to the text's end, where the digits being typed are.
+    // The display's text as the box holds it (a long display cut, ui/display_text.h),
+    // written only when the display changed; the caret and any selection then go to
+    // the text's end, where the digits being typed are.
     virtual void showDisplayText(std::u16string_view text) = 0;
     virtual void setDisplayColour(Rgb colour) = 0;
 
     virtual void beep() = 0;
     virtual void setTimer1Running(bool running) = 0;
-    // A modal box owned by the window; returns when the user has closed it.
-    virtual void showMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style) = 0;
+    // A modal box owned by the window; returns when the user has closed it. The
+    // text's language is nothing when the text is in no column of the language tables.
+    virtual void showMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style,
+                             std::optional<Language> language) = 0;
     // A modal colour chooser opened on `current` (the front-end's text colour when
     // none was confirmed yet). Returns the confirmed colour, nothing on cancel.
     virtual std::optional<Rgb> chooseColour(std::optional<Rgb> current) = 0;

@@ -8,12 +8,6 @@ namespace ui {
 
 namespace {
 
-consteval const Texts& CaptionsOf(MenuRef entry) {
-    for (const MenuCaption& caption : kMenuCaptions)
-        if (caption.entry.index == entry.index) return caption.text;
-    throw "the entry has no captions";
-}
-
 // A caption's bytes are taken for UTF-16 code units one by one, which holds for ASCII.
 constexpr bool Ascii(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });

@@ -32,6 +32,8 @@ struct MenuEntry {
     Shortcut shortcut;
     bool checkable;
     MenuCommand command;
+    // Whether its command opens a modal box, which waits for the user (see Form1View).
+    bool opensModalBox = false;
 };
 
 inline constexpr auto kMenuEntries = std::to_array<MenuEntry>({
@@ -41,12 +43,12 @@ inline constexpr auto kMenuEntries = std::to_array<MenuEntry>({
     {MenuEntryKind::Item, "standard", "Standard", {Modifier::Ctrl, 'S'}, true, MenuCommand::StandardView},
     {MenuEntryKind::Item, "Sci", "Scientific", {Modifier::Ctrl, 'P'}, true, MenuCommand::ScientificView},
     {MenuEntryKind::Separator, "line", "", {}, false, MenuCommand::None},
-    {MenuEntryKind::Item, "Color", "Color", {Modifier::Ctrl, 'C'}, false, MenuCommand::ChooseColor},
+    {MenuEntryKind::Item, "Color", "Color", {Modifier::Ctrl, 'C'}, false, MenuCommand::ChooseColor, true},
     {MenuEntryKind::Item, "Fontitem", "Font", {Modifier::Ctrl, 'F'}, false, MenuCommand::None},
     {MenuEntryKind::Separator, "lin", "", {}, false, MenuCommand::None},
     {MenuEntryKind::Item, "Lang", "English", {Modifier::Ctrl, 'L'}, false, MenuCommand::SwitchLanguage},
     {MenuEntryKind::Menu, "Help", "Help", {}, false, MenuCommand::None},
-    {MenuEntryKind::Item, "Ab", "About", {Modifier::Ctrl, 'A'}, false, MenuCommand::About},
+    {MenuEntryKind::Item, "Ab", "About", {Modifier::Ctrl, 'A'}, false, MenuCommand::About, true},
 });
 
 // Items and separators go into the menu above them, so the table starts with a menu.

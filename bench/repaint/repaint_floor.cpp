@@ -14,8 +14,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;
-    window.setFixedSize(ui::ToPixels(ui::kOuterWidthAfterStartUp - ui::kFrameAllowance),
-                        ui::ToPixels(ui::kClientHeight));
+    window.setFixedSize(ui::ToPixels(ui::ClientWidth(ui::kOuterWidthAfterStartUp)), ui::ToPixels(ui::kClientHeight));
     QFont keyFont(QStringLiteral("DejaVu Sans"));
     keyFont.setPointSizeF(ui::kKeyPointSize);
     window.setFont(keyFont);

@@ -7,6 +7,7 @@
 
 #include <commctrl.h>
 
+#include <cmath>
 #include <string>
 
 #include "ui/controls.h"
@@ -19,8 +20,8 @@ int Pixels(int twips) { return MulDiv(twips, 96, 1440); }
 std::wstring Wide(std::string_view text) { return std::wstring(text.begin(), text.end()); }
 
 HFONT Font(double points) {
-    return CreateFontW(-MulDiv(static_cast<int>(points * 100 + 0.5), 96, 7200), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                       ARABIC_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+    return CreateFontW(-MulDiv(static_cast<int>(std::lround(points * 100)), 96, 7200), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                       FALSE, ARABIC_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_SWISS, L"Microsoft Sans Serif");
 }
 

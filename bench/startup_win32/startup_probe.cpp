@@ -57,7 +57,8 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "startup-probe: %ls showed no window\n", argv[1]);
         return 1;
     }
-    std::printf("%.2f %zu\n", static_cast<double>(idle.QuadPart - start.QuadPart) * 1000.0 / frequency.QuadPart,
+    std::printf("%.2f %zu\n",
+                static_cast<double>(idle.QuadPart - start.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart),
                 memory.PeakWorkingSetSize / 1024);
     return 0;
 }

@@ -47,7 +47,7 @@ private:
 void HighDpiTest::clientAreaKeepsItsSize() {
     QCOMPARE(form_->width(), client()->width());
     QCOMPARE(client()->size(),
-             QSize(ui::ToPixels(ui::kOuterWidthAfterStartUp - ui::kFrameAllowance), ui::ToPixels(ui::kClientHeight)));
+             QSize(ui::ToPixels(ui::ClientWidth(ui::kOuterWidthAfterStartUp)), ui::ToPixels(ui::kClientHeight)));
     for (const ui::KeyControl& control : ui::kKeyControls)
         QCOMPARE(key(control.name)->geometry(), ui::ToPixels(control.rect));
 }

@@ -1,5 +1,5 @@
 // The engine's mathematics against reference values computed independently with mpmath
-// (math_reference.py), over the whole double range. Each result must be the double nearest
+// (math_reference.py), over the whole double range and in a table of hard cases. Each result must be the double nearest
 // the true value, bit for bit; that also makes every displayed digit right on every system.
 
 #include <gtest/gtest.h>
@@ -46,9 +46,12 @@ std::string Shown(double x) {
     return out.str();
 }
 
-TEST(Math, EveryResultIsTheNearestDoubleToTheTrueValue) {
-    std::ifstream in(CALC_MATH_REFERENCE);
-    ASSERT_TRUE(in) << "cannot read " << CALC_MATH_REFERENCE;
+// Every line of one table; the table holds every function, so that a truncated fixture cannot
+// pass unnoticed.
+void CheckTable(const std::string& file) {
+    const std::string path = std::string(CALC_MATH_TABLES) + '/' + file;
+    std::ifstream in(path);
+    ASSERT_TRUE(in) << "cannot read " << path;
     std::set<std::string_view> checked;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
@@ -60,10 +63,10 @@ TEST(Math, EveryResultIsTheNearestDoubleToTheTrueValue) {
         for (const Function& f : kFunctions) {
             if (f.name == name) function = &f;
         }
-        ASSERT_NE(function, nullptr) << "line " << number << ": no function " << name;
+        ASSERT_NE(function, nullptr) << file << " line " << number << ": no function " << name;
         std::vector<std::string> numbers;
         for (std::string hex; fields >> hex;) numbers.push_back(hex);
-        ASSERT_EQ(numbers.size(), function->one ? 2u : 3u) << "line " << number;
+        ASSERT_EQ(numbers.size(), function->one ? 2u : 3u) << file << " line " << number;
 
         const double x = FromBits(numbers[0]);
         const double expected = FromBits(numbers.back());
@@ -71,16 +74,23 @@ TEST(Math, EveryResultIsTheNearestDoubleToTheTrueValue) {
         const bool same = std::isnan(expected)
                               ? std::isnan(actual)
                               : std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected);
-        EXPECT_TRUE(same) << "line " << number << ": " << name << " of " << Shown(x)
+        EXPECT_TRUE(same) << file << " line " << number << ": " << name << " of " << Shown(x)
                           << (function->one ? "" : " to the power " + Shown(FromBits(numbers[1]))) << " is "
                           << Shown(actual) << ", the nearest double to the true value is " << Shown(expected);
         checked.insert(function->name);
     }
-    // The file holds every function, so a truncated fixture cannot pass unnoticed.
     for (const Function& f : kFunctions) {
-        EXPECT_TRUE(checked.contains(f.name)) << "no reference values for " << f.name;
+        EXPECT_TRUE(checked.contains(f.name)) << "no values for " << f.name << " in " << file;
     }
 }
+
+// Values from the smallest subnormal to the largest double, random and at the edges.
+TEST(Math, EveryResultIsTheNearestDoubleToTheTrueValue) { CheckTable("math_reference.txt"); }
+
+// Where a quadruple computation needs every one of its digits: long exponents, bases near 1,
+// results next to overflow and underflow, exp near its limits, log near 0, 1 and the largest
+// double, and the trigonometric keys up to 10^15.
+TEST(Math, HardCasesAreTheNearestDoubleToo) { CheckTable("math_hard_cases.txt"); }
 
 }  // namespace
 }  // namespace calc::math

@@ -84,9 +84,9 @@ constexpr std::array<TypedKey, 10> kTyped{{
     {Qt::Key_Delete, u'\x7f'},
 }};
 
-const int kStandardWidthAfterStartUp = ui::ToPixels(ui::kOuterWidthAfterStartUp - ui::kFrameAllowance);
-const int kStandardWidth = ui::ToPixels(ui::kOuterWidthStandard - ui::kFrameAllowance);
-const int kScientificWidth = ui::ToPixels(ui::kOuterWidthScientific - ui::kFrameAllowance);
+const int kStandardWidthAfterStartUp = ui::ToPixels(ui::ClientWidth(ui::kOuterWidthAfterStartUp));
+const int kStandardWidth = ui::ToPixels(ui::ClientWidth(ui::kOuterWidthStandard));
+const int kScientificWidth = ui::ToPixels(ui::ClientWidth(ui::kOuterWidthScientific));
 
 QString BoxSummary(const QString& title, const QString& text, bool exclamation) {
     return title + u'|' + text + (exclamation ? QStringLiteral("|warning") : QStringLiteral("|none"));
@@ -186,9 +186,11 @@ private:
     void pressShortcut() {
         const ui::MenuEntry& entry = pickItem(pressed_);
         const QKeySequence shortcut = ui::ToKeySequence(entry.shortcut);
-        // Wherever the focus was left; a closed dialog leaves the window to be activated again.
+        // Wherever the focus was left; a closed dialog leaves the window to be activated
+        // again, and the window's own dialog, closed but kept, would count as it.
         form_.activateWindow();
-        if (!QTest::qWaitForWindowActive(&form_)) unexpected_.append(QStringLiteral("window not active"));
+        if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == &form_; }))
+            unexpected_.append(QStringLiteral("window not active"));
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &form_;
         note(QStringLiteral("%1 on %2").arg(shortcut.toString(), focus->objectName()));
         expectCommand(entry.command);
@@ -210,7 +212,7 @@ private:
         if (!timer1_->isActive()) return clickKey();
         note(QStringLiteral("tick"));
         if (ui::BannerTick(model_)) bannerRunning_ = false;
-        form_.bannerTick();
+        windowtest::TickTimer1(form_);
     }
 
     void expectCommand(ui::MenuCommand command) {

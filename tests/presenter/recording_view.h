@@ -1,7 +1,7 @@
 #pragma once
 // A Form1View that keeps a line of text for each call, in order, and answers the
 // colour dialog and the focus as a test sets them. Captions, tool tips and names
-// are kept as UTF-8.
+// are kept as UTF-8, a text's language as its tag.
 
 #include <cstdio>
 #include <initializer_list>
@@ -66,12 +66,12 @@ public:
         const std::string_view created = ui::kMenuEntries[entry.index].caption;
         return std::u16string(created.begin(), created.end());
     }
-    void setMenuCaption(ui::MenuRef entry, std::u16string_view caption) override {
+    void setMenuCaption(ui::MenuRef entry, std::u16string_view caption, ui::Language language) override {
         captions_[entry.index] = caption;
-        record("caption " + Name(entry) + " " + calc::ToUtf8(caption));
+        record("caption " + Name(entry) + " " + Tag(language) + " " + calc::ToUtf8(caption));
     }
-    void setToolTip(ui::KeyRef key, std::u16string_view text) override {
-        record("tool tip " + Name(key) + " " + calc::ToUtf8(text));
+    void setToolTip(ui::KeyRef key, std::u16string_view text, ui::Language language) override {
+        record("tool tip " + Name(key) + " " + Tag(language) + " " + calc::ToUtf8(text));
     }
     void setKeyAccessibleName(ui::KeyRef key, std::u16string_view name) override {
         record("name " + Name(key) + " " + calc::ToUtf8(name));
@@ -85,9 +85,10 @@ public:
     }
     void beep() override { record("beep"); }
     void setTimer1Running(bool running) override { record(running ? "timer on" : "timer off"); }
-    void showMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style) override {
+    void showMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style,
+                     std::optional<ui::Language> language) override {
         record("message " + calc::ToUtf8(title) + "|" + calc::ToUtf8(text) + "|" +
-               std::to_string(static_cast<int>(style)));
+               std::to_string(static_cast<int>(style)) + "|" + (language ? Tag(*language) : "no language"));
     }
     std::optional<ui::Rgb> chooseColour(std::optional<ui::Rgb> current) override {
         record(current ? "colour dialog on a colour" : "colour dialog");
@@ -98,6 +99,9 @@ public:
 private:
     static std::string Name(ui::KeyRef key) { return std::string(ui::kKeyControls[key.index].name); }
     static std::string Name(ui::MenuRef entry) { return std::string(ui::kMenuEntries[entry.index].name); }
+    static std::string Tag(ui::Language language) {
+        return std::string(ui::kLanguageMarks[static_cast<std::size_t>(language)].tag);
+    }
     void record(std::string call) { calls.push_back(std::move(call)); }
 
     std::map<std::size_t, std::u16string> captions_;

@@ -1,9 +1,12 @@
 // What only the Qt window's menus have to show beyond the window suite
-// (tests/window/): the display's palette is set only for a new colour, and Exit
-// and the close button end Qt's event loop, as main() runs it.
+// (tests/window/): the display's palette is set only for a new colour, one colour
+// dialog serves every opening, and Exit and the close button end Qt's event loop,
+// as main() runs it.
 
 #include <QAction>
+#include <QColorDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 #include "tests/qt/window_test_support.h"
@@ -49,6 +52,7 @@ private slots:
     void cleanup() { form_.reset(); }
 
     void paletteSetOnlyForANewColour();
+    void oneColourDialogForEveryOpening();
     void exitEndsAtOnce();
     void closeButtonEndsAtOnce();
 
@@ -70,6 +74,34 @@ void Form1MenusTest::paletteSetOnlyForANewColour() {
     ClickKeys(*form_, {"4", "5", "=", "Back Space"});
     QCOMPARE(paletteChanges, 1);
     QCOMPARE(t1()->palette().color(QPalette::Text), QColor(Qt::red));
+}
+
+// The window keeps its dialog from the first opening on, closed between openings,
+// each of which starts on the colour last confirmed.
+void Form1MenusTest::oneColourDialogForEveryOpening() {
+    QList<QPointer<QColorDialog>> opened;
+    QList<QColor> startedOn;
+    const QColor choices[] = {QColor(Qt::red), QColor(), QColor(Qt::blue)};  // invalid: cancelled
+    for (const QColor& choice : choices) {
+        ModalAnswerer answerer([&](QWidget& dialog) {
+            auto* chooser = qobject_cast<QColorDialog*>(&dialog);
+            QVERIFY(chooser);
+            opened.append(chooser);
+            startedOn.append(chooser->currentColor());
+            if (choice.isValid()) {
+                chooser->setCurrentColor(choice);
+                chooser->accept();
+            } else {
+                chooser->reject();
+            }
+        });
+        Choose(*form_, "Color");
+        QVERIFY(!opened.isEmpty() && opened.constLast() && !opened.constLast()->isVisible());
+    }
+    QCOMPARE(opened.size(), 3);
+    for (const QPointer<QColorDialog>& dialog : opened) QCOMPARE(dialog.data(), opened.constFirst().data());
+    QCOMPARE(opened.constFirst()->parentWidget(), form_.get());
+    QCOMPARE(startedOn.mid(1), QList<QColor>({QColor(Qt::red), QColor(Qt::red)}));
 }
 
 void Form1MenusTest::exitEndsAtOnce() {

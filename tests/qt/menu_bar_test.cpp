@@ -1,10 +1,11 @@
 // The menu bar in either language and in the desktop's font of either family:
 // every title fills the bar's fixed height, so its highlight and the style's line
-// under it reach the bar's bottom and its menu opens right below; and F10 opens
-// the first menu.
+// under it reach the bar's bottom and its menu opens right below; F10 opens the
+// first menu; and Alt alone shows the first title highlighted, its menu closed.
 
 #include <QApplication>
 #include <QFont>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -25,6 +26,7 @@ private slots:
     void titlesFillTheBar_data();
     void titlesFillTheBar();
     void f10OpensTheFirstMenu();
+    void altShowsTheFirstTitleChosen();
 
 private:
     const QFont desktopFont_ = QApplication::font();
@@ -67,6 +69,23 @@ void MenuBarTest::f10OpensTheFirstMenu() {
     QCOMPARE(bar->activeAction(), bar->actions().first());
     QVERIFY(bar->actions().first()->menu()->isVisible());
     bar->actions().first()->menu()->close();
+}
+
+// The keyboard now works the bar: the next Space or Down opens the title it shows.
+void MenuBarTest::altShowsTheFirstTitleChosen() {
+    form_ = StartForm1();
+    QMenuBar* bar = form_->menuBar();
+    QAction* file = bar->actions().first();
+    const QRect title = bar->actionGeometry(file);
+    const QImage atRest = bar->grab(title).toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);
+    QCOMPARE(bar->activeAction(), file);
+    QVERIFY(!file->menu()->isVisible());
+    QVERIFY(bar->grab(title).toImage() != atRest);
+    // The highlight goes with the keyboard mode.
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QCOMPARE(bar->activeAction(), nullptr);
+    QCOMPARE(bar->grab(title).toImage(), atRest);
 }
 
 QTEST_MAIN(MenuBarTest)

@@ -22,6 +22,7 @@
 
 #include "tests/qt/window_test_support.h"
 #include "tests/window/window_driver.h"
+#include "ui/qt/beep.h"
 
 namespace windowsuite {
 namespace {
@@ -42,14 +43,14 @@ Rgb ToRgb(const QColor& c) {
             static_cast<std::uint8_t>(c.blue())};
 }
 
+int beepsHeard = 0;
+
 class QtDriver final : public WindowDriver {
 public:
-    QtDriver() : form_(windowtest::StartForm1()), answerer_([this](QWidget& dialog) { answer(dialog); }) {
-        QObject::connect(form_.get(), &ui::Form1::beeped, [this] { ++beeps_; });
-    }
+    QtDriver() : form_(windowtest::StartForm1()), answerer_([this](QWidget& dialog) { answer(dialog); }) {}
 
     void click(std::string_view key) override { QTest::mouseClick(widget<QPushButton>(key), Qt::LeftButton); }
-    int beeps() const override { return beeps_; }
+    int beeps() const override { return beepsHeard - beepsBefore_; }
     std::u16string display() const override { return t1()->text().toStdU16String(); }
     const calc::CalcState& state() const override { return form_->state(); }
 
@@ -62,7 +63,7 @@ public:
             QApplication::sendEvent(t1(), &press);
         }
     }
-    void tickTimer1() override { form_->bannerTick(); }
+    void tickTimer1() override { windowtest::TickTimer1(*form_); }
     bool timer1Running() const override { return form_->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive(); }
 
     void choose(std::string_view item) override {
@@ -71,9 +72,11 @@ public:
     }
     void pressCtrl(char letter) override {
         // When a dialog closes, a window manager activates the window again; the
-        // offscreen platform leaves that to the driver.
+        // offscreen platform leaves that to the driver. The window's own dialog,
+        // closed but kept, would count as the window being active.
         form_->activateWindow();
-        if (!QTest::qWaitForWindowActive(form_.get())) ADD_FAILURE() << "the window did not become active";
+        if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == form_.get(); }))
+            ADD_FAILURE() << "the window did not become active";
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(letter), Qt::ControlModifier);
         windowtest::RunPendingCommands();
     }
@@ -173,7 +176,7 @@ private:
 
     std::unique_ptr<ui::Form1> form_;
     windowtest::ModalAnswerer answerer_;
-    int beeps_ = 0;
+    const int beepsBefore_ = beepsHeard;
     std::vector<ShownBox> boxes_;
     std::optional<Rgb> colourChoice_;
     int colorDialogsOpened_ = 0;
@@ -185,6 +188,9 @@ private:
 std::unique_ptr<WindowDriver> StartForm1() { return std::make_unique<QtDriver>(); }
 
 }  // namespace windowsuite
+
+// The window's beep, in place of the sound (ui/qt/beep.cpp): each one counted.
+void ui::Beep() { ++windowsuite::beepsHeard; }
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

@@ -56,6 +56,10 @@ void Choose(ui::Form1& form, const char* item) {
 
 void RunPendingCommands() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
 
+void TickTimer1(ui::Form1& form) {
+    QMetaObject::invokeMethod(form.findChild<QTimer*>(QStringLiteral("Timer1")), "timeout", Qt::DirectConnection);
+}
+
 QString DisplayText(ui::Form1& form) { return form.findChild<QLineEdit*>(QStringLiteral("T1"))->text(); }
 
 QString StateText(const calc::CalcState& s) {

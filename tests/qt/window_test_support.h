@@ -36,6 +36,8 @@ QAction* MenuItem(ui::Form1& form, const char* name);
 void Choose(ui::Form1& form, const char* item);
 // Runs the commands that a click or a shortcut has left to the event loop.
 void RunPendingCommands();
+// One tick of Timer1, running or not, as its clock gives it, without waiting for the clock.
+void TickTimer1(ui::Form1& form);
 QString DisplayText(ui::Form1& form);
 
 // Every member, so that a comparison names the one that differs.

@@ -2,7 +2,8 @@
 
     browser = launch("chromium" | "firefox" | "webkitgtk")
     browser.open(url); browser.reload(); browser.js("return 1 + arguments[0]", 1); browser.run("arguments[0](2)")
-    browser.click("Command15"); browser.keys("F10", "ArrowDown", "7b"); browser.chord("Control", "p")
+    browser.click("Command15"); browser.keys("F10", "ArrowDown", "7b"); browser.press("Alt")
+    browser.chord("Control", "p"); browser.screenshot()
     browser.forget_http_cache(); browser.quit()
 
 Chromium through chromium-driver and WebKitGTK through WebKitWebDriver (under an Xvfb of its own),
@@ -64,6 +65,17 @@ class WebDriverBrowser:
     def keys(self, *keys):
         """Keys pressed by name (KEYS) and text typed, in order, into the focused element."""
         ActionChains(self.driver).send_keys(*(KEYS.get(key, key) for key in keys)).perform()
+
+    def press(self, *keys):
+        """Keys by name (KEYS), each pressed and released before the next."""
+        chain = ActionChains(self.driver)
+        for key in keys:
+            chain.key_down(KEYS[key]).key_up(KEYS[key])
+        chain.perform()
+
+    def screenshot(self):
+        """The page as shown, a PNG in base64."""
+        return self.driver.get_screenshot_as_base64()
 
     def chord(self, modifier, key):
         ActionChains(self.driver).key_down(KEYS[modifier]).send_keys(KEYS.get(key, key)).key_up(KEYS[modifier]).perform()
@@ -177,6 +189,12 @@ class Firefox:
 
     def keys(self, *keys):
         self.ask("keys", [[key, None] if key in KEYS else [None, key] for key in keys])
+
+    def press(self, *keys):
+        self.ask("keys", [[key, None] for key in keys])
+
+    def screenshot(self):
+        return self.ask("screenshot")
 
     def chord(self, modifier, key):
         self.ask("chord", modifier, key)

@@ -48,6 +48,7 @@ const actions = {
     await page.keyboard.press(key);
     await page.keyboard.up(modifier);
   },
+  screenshot: () => page.screenshot({ encoding: 'base64' }),
   // Every request from now on bypasses the HTTP cache, as though it had been emptied.
   bypassHttpCache: () => page.setCacheEnabled(false),
   quit: () => browser.close(),

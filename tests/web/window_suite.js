@@ -5,8 +5,22 @@
   'use strict';
 
   const form1 = Module.form1;
-  form1.atOnce = true;
-  form1.manualClock = true;
+  // Every event reaches the calculator synchronously: this page's program has no Asyncify.
+  form1.post = (name, ...args) => {
+    if (!form1.ended) Module.ccall(name, null, args.map(() => 'number'), args);
+    return form1.idle();
+  };
+  // The clock is the test's: Timer1 only records whether it runs.
+  form1.timer1Running = false;
+  form1.setTimer1Running = (running) => {
+    form1.timer1Running = running;
+  };
+  form1.beeps = 0;
+  const beep = form1.beep;
+  form1.beep = () => {
+    form1.beeps += 1;
+    beep();
+  };
   // The suite starts a Form1 for each test; main runs it.
   Module.onRuntimeInitialized = () => {};
   // Exit must leave the page open for the tests after it; ended() reads the page's state.
@@ -21,10 +35,9 @@
   };
   Module.windowSuite = suite;
 
-  const buttonOf = (dialog, label) =>
-    [...dialog.querySelectorAll('.box-buttons button')].find((button) => button.textContent === label);
+  const buttonOf = (dialog, name) => dialog.querySelector(`.box-buttons button[value="${name}"]`);
 
-  form1.answerBox = (dialog) => {
+  function answer(dialog) {
     const modalToForm = dialog.matches(':modal');
     if (dialog.classList.contains('message-box')) {
       const buttons = dialog.querySelectorAll('.box-buttons button');
@@ -32,7 +45,7 @@
         title: dialog.querySelector('.box-title').textContent,
         text: dialog.querySelector('.box-text').textContent,
         icon: dialog.querySelector('.icon-exclamation') ? 1 : dialog.querySelector('[role="img"]') ? 2 : 0,
-        okButtonOnly: buttons.length === 1 && buttons[0].textContent === 'OK',
+        okButtonOnly: buttons.length === 1 && buttons[0].value === 'ok',
         modalToForm,
       });
       buttons[0].click();
@@ -40,14 +53,23 @@
       suite.colourDialogs += 1;
       suite.colourDialogsModal = suite.colourDialogsModal && modalToForm;
       if (suite.colourChoice === null) {
-        buttonOf(dialog, 'Cancel').click();
+        buttonOf(dialog, 'cancel').click();
       } else {
         dialog.querySelector('input[type="color"]').value = suite.colourChoice;
-        buttonOf(dialog, 'OK').click();
+        buttonOf(dialog, 'ok').click();
       }
     }
     suite.answer = dialog.returnValue;
-  };
+  }
+  // Each box is answered as it opens, before its event goes on: it is open once form1.js returns.
+  for (const name of ['showMessage', 'chooseColour']) {
+    const show = form1[name];
+    form1[name] = (...args) => {
+      const closed = show(...args);
+      answer(document.querySelector('dialog[open]'));
+      return closed;
+    };
+  }
 
   const key = (type, init) => new KeyboardEvent(type, Object.assign({ bubbles: true, cancelable: true }, init));
 

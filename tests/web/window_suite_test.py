@@ -51,5 +51,6 @@ def main():
         page.close()
     sys.exit(result)
 
+
 if __name__ == "__main__":
     main()

@@ -71,6 +71,20 @@ TEST(Form1LongDisplay, ThirtyDigitsShowTheirEndAfterEveryKey) {
     EXPECT_LT(LeftOf(form.t1(), 0), TextArea(form.t1()).left) << "the first digits scrolled out of sight";
 }
 
+// The standard view's display is narrower than the scientific one's: the end stays in sight.
+TEST(Form1LongDisplay, FortyDigitsKeepTheirEndInSightFromScientificToStandard) {
+    StartedForm1 form;
+    form.choose(ui::MenuRef("Sci").index);
+    for (int i = 0; i < 40; ++i) form.click(std::string(1, static_cast<char>('0' + (i + 1) % 10)));
+    ASSERT_EQ(form.display().size(), 40u);
+    for (const char shortcut : {'\0', 'S', 'P'}) {
+        SCOPED_TRACE(testing::Message() << "after Ctrl+" << (shortcut ? shortcut : '-'));
+        if (shortcut) form.pressKey(static_cast<WPARAM>(shortcut), VK_CONTROL);
+        ExpectEndInSight(form);
+        EXPECT_EQ(form.display().size(), 40u);
+    }
+}
+
 TEST(Form1LongDisplay, ASelectionStaysWhileTheTextDoesNot) {
     StartedForm1 form;
     form.click("2");

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "ui/controls.h"
@@ -53,6 +54,23 @@ calc::MessageStyle BoxStyle(HWND box) {
     return static_cast<calc::MessageStyle>(-1);
 }
 
+// Where a row of the menu table stands in the window's menu: a menu on the bar by its
+// place there, an item by its command id, which the menu finds in its lists.
+struct MenuPlace {
+    HMENU menu;
+    UINT item;
+    UINT by;
+};
+
+MenuPlace PlaceOf(HWND window, std::size_t row) {
+    const HMENU bar = GetMenu(window);
+    if (ui::kMenuEntries[row].kind != ui::MenuEntryKind::Menu) return {bar, ui::win32::MenuId(row), MF_BYCOMMAND};
+    const auto before =
+        std::count_if(ui::kMenuEntries.begin(), ui::kMenuEntries.begin() + static_cast<std::ptrdiff_t>(row),
+                      [](const ui::MenuEntry& entry) { return entry.kind == ui::MenuEntryKind::Menu; });
+    return {bar, static_cast<UINT>(before), MF_BYPOSITION};
+}
+
 void DrainQuit() {
     MSG message;
     while (PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
@@ -96,8 +114,6 @@ Heard HeardOf(HWND control) {
 }
 
 StartedForm1::StartedForm1() {
-    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_USEREX_CLASSES | ICC_BAR_CLASSES};
-    InitCommonControlsEx(&classes);
     window_ = ui::win32::CreateForm1(GetModuleHandleW(nullptr));
     if (!window_) throw std::runtime_error("Form1 was not created");
     ShowWindow(window_, SW_SHOW);
@@ -139,16 +155,18 @@ void StartedForm1::pressKey(WPARAM virtualKey, BYTE heldKey) const {
     GetKeyboardState(keys);
     if (heldKey) keys[heldKey] = keys[leftHand] = 0x80;
     SetKeyboardState(keys);
-    for (const UINT kind : {WM_KEYDOWN, WM_KEYUP}) {
-        MSG message{
-            GetFocus(), kind, virtualKey, kind == WM_KEYUP ? 0xC0000001 : 1, static_cast<DWORD>(GetMessageTime()), {}};
-        if (!ui::win32::PreTranslateForm1Message(window_, message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
+    for (const UINT kind : {WM_KEYDOWN, WM_KEYUP}) keyMessage(kind, virtualKey);
     if (heldKey) keys[heldKey] = keys[leftHand] = 0;
     SetKeyboardState(keys);
+}
+
+void StartedForm1::keyMessage(UINT kind, WPARAM virtualKey) const {
+    MSG message{GetFocus(), kind, virtualKey, kind == WM_KEYUP ? 0xC0000001 : 1, static_cast<DWORD>(GetMessageTime()),
+                {}};
+    if (!ui::win32::PreTranslateForm1Message(window_, message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
 }
 
 void StartedForm1::type(wchar_t character) const { SendMessageW(t1(), WM_CHAR, character, 1); }
@@ -156,12 +174,22 @@ void StartedForm1::type(wchar_t character) const { SendMessageW(t1(), WM_CHAR, c
 void StartedForm1::tick() const { SendMessageW(window_, WM_TIMER, ui::win32::kTimer1Id, 0); }
 
 std::u16string StartedForm1::menuCaption(std::size_t row) const {
-    return std::u16string(ui::win32::U16(form().menus().caption(row)));
+    const MenuPlace place = PlaceOf(window_, row);
+    wchar_t text[128] = L"";
+    GetMenuStringW(place.menu, place.item, text, static_cast<int>(std::size(text)), place.by);
+    const std::wstring_view caption(text);
+    return std::u16string(ui::win32::U16(caption.substr(0, caption.find(L'\t'))));
 }
 
-bool StartedForm1::menuChecked(std::size_t row) const { return form().menus().checked(row); }
+bool StartedForm1::menuChecked(std::size_t row) const {
+    const MenuPlace place = PlaceOf(window_, row);
+    return GetMenuState(place.menu, place.item, place.by) & MF_CHECKED;
+}
 
-bool StartedForm1::menuEnabled(std::size_t row) const { return form().menus().enabled(row); }
+bool StartedForm1::menuEnabled(std::size_t row) const {
+    const MenuPlace place = PlaceOf(window_, row);
+    return !(GetMenuState(place.menu, place.item, place.by) & (MF_GRAYED | MF_DISABLED));
+}
 
 std::u16string StartedForm1::toolTip(std::size_t row) const {
     HWND tips = nullptr;

@@ -53,6 +53,8 @@ public:
     // A key through the message loop's translation, to the control with the focus,
     // with Ctrl or Shift held or neither.
     void pressKey(WPARAM virtualKey, BYTE heldKey = 0) const;
+    // WM_KEYDOWN or WM_KEYUP alone, through the loop's translation.
+    void keyMessage(UINT kind, WPARAM virtualKey) const;
     void type(wchar_t character) const;
     void tick() const;
 

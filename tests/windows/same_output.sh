@@ -3,7 +3,8 @@
 # its emulator (calc-replay.exe under Wine, or the WebAssembly build under Node.js); both
 # must write the same bytes to standard output and standard error and end with
 # the same exit status. The inputs: the keys of every trace fixture, one million keys from
-# gen-keys, input that is not keys (an unknown key, a line far longer than any key,
+# gen-keys, 300,000 from gen-keys --far (long exponents, Exp and Log near their limits, the
+# trigonometric keys up to 10^15), input that is not keys (an unknown key, a line far longer than any key,
 # bytes outside ASCII, Ctrl+Z, which ends text-mode input on Windows, and NUL), blanks
 # and tabs after the captions (cmd's `echo 7 |` sends "7 "), and the arguments --help,
 # /? and one that is refused.
@@ -23,6 +24,7 @@ cd "$work"
 
 "$native_bin/trace-keys" "$traces" >traces.keys
 "$native_bin/gen-keys" 1000000 >million.keys
+"$native_bin/gen-keys" --far 300000 >far.keys
 printf '1\n+\n2\nsqr\n3\n' >unknown.keys
 {
   printf '1\n+\n'
@@ -68,7 +70,7 @@ compare() {
   fi
 }
 
-for input in traces.keys million.keys unknown.keys long-line.keys persian-digit.keys top-bit.keys ctrl-z.keys nul.keys \
+for input in traces.keys million.keys far.keys unknown.keys long-line.keys persian-digit.keys top-bit.keys ctrl-z.keys nul.keys \
   trailing-blanks.keys; do
   compare "$input"
 done

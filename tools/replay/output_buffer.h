@@ -10,9 +10,14 @@
 
 namespace replay {
 
+// The system's write; a test passes one that takes a few bytes a call, as a write
+// interrupted by a signal does.
+using WriteFunction = ssize_t (*)(int fd, const void* data, std::size_t bytes);
+inline ssize_t SystemWrite(int fd, const void* data, std::size_t bytes) { return write(fd, data, bytes); }
+
 class OutputBuffer {
 public:
-    explicit OutputBuffer(int fd) : fd_(fd) {}
+    explicit OutputBuffer(int fd, WriteFunction writeSome = SystemWrite) : fd_(fd), write_(writeSome) {}
 
     // Room for at least `bytes` more bytes; write them at the pointer returned,
     // then pass the end of what was written to Commit.
@@ -29,7 +34,7 @@ public:
     bool Flush() {
         std::size_t written = 0;
         while (written < used_ && !failed_) {
-            const ssize_t n = write(fd_, data_.get() + written, used_ - written);
+            const ssize_t n = write_(fd_, data_.get() + written, used_ - written);
             if (n > 0) {
                 written += static_cast<std::size_t>(n);
             } else if (errno != EINTR) {
@@ -47,6 +52,7 @@ private:
     }
 
     int fd_;
+    WriteFunction write_;
     std::size_t capacity_ = std::size_t{1} << 20;
     std::unique_ptr<char[]> data_ = std::make_unique_for_overwrite<char[]>(capacity_);
     std::size_t used_ = 0;

@@ -1,12 +1,14 @@
 #pragma once
-// CommonDialog1: the modal colour chooser. The dialog itself is made only when the
-// user asks for it; the presenter remembers what was confirmed.
+// CommonDialog1: the modal colour chooser, one dialog that the window keeps for its
+// whole life once the user first asks for it; the presenter remembers what was
+// confirmed.
 
 #include <QObject>
 #include <optional>
 
 #include "ui/colour.h"
 
+class QColorDialog;
 class QWidget;
 
 namespace ui {
@@ -24,6 +26,8 @@ public:
 
 private:
     QWidget& owner_;
+    // Made at the first opening, not at start-up; a child of the owner.
+    QColorDialog* dialog_ = nullptr;
 };
 
 }  // namespace ui

@@ -1,7 +1,6 @@
 #include "ui/qt/form1.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFrame>
 #include <QLayout>
 #include <QMenu>
@@ -16,6 +15,7 @@
 
 #include "ui/brand.h"
 #include "ui/placement.h"
+#include "ui/qt/beep.h"
 #include "ui/qt/color_chooser.h"
 #include "ui/qt/display_box.h"
 #include "ui/qt/key_button.h"
@@ -37,13 +37,6 @@ constexpr Qt::WindowFlags kFixedSingleBorder = Qt::Window | Qt::CustomizeWindowH
 
 // DejaVu Sans has the Persian glyphs and ships in fonts-dejavu-core.
 constexpr std::string_view kFontFamily = "DejaVu Sans";
-
-// A command that opens a modal box runs from the event loop, once the event that
-// chose it is done: whoever chose it, a screen reader's action call too, gets its
-// answer at once instead of when the box is closed. The steps stay those of a click.
-constexpr bool OpensModalBox(MenuCommand command) {
-    return command == MenuCommand::ChooseColor || command == MenuCommand::About;
-}
 
 }  // namespace
 
@@ -141,10 +134,13 @@ void Form1::wireMenuEntry(std::size_t row, QAction& action) {
         action.setShortcut(shortcut);
         t1_->reserveShortcut(shortcut);
     }
+    // A command that opens a modal box runs from the event loop, once the event that
+    // chose it is done: whoever chose it, a screen reader's action call too, gets its
+    // answer at once instead of when the box is closed. The steps stay those of a click.
     if (entry.command != MenuCommand::None)
         connect(
             &action, &QAction::triggered, this, [this, command = entry.command] { presenter_.choose(command); },
-            OpensModalBox(entry.command) ? Qt::QueuedConnection : Qt::DirectConnection);
+            entry.opensModalBox ? Qt::QueuedConnection : Qt::DirectConnection);
     menuEntries_[row] = &action;
 }
 
@@ -160,7 +156,7 @@ void Form1::placeOnScreen() {
 }
 
 void Form1::setOuterWidth(int twips) {
-    client_->setFixedWidth(ToPixels(twips - kFrameAllowance));
+    client_->setFixedWidth(ToPixels(ClientWidth(twips)));
     // The window takes its new size now rather than at the next layout pass.
     layout()->activate();
 }
@@ -185,11 +181,14 @@ void Form1::setMenuEnabled(MenuRef entry, bool enabled) { menuEntry(entry)->setE
 
 std::u16string Form1::menuCaption(MenuRef entry) const { return menuEntry(entry)->text().toStdU16String(); }
 
-void Form1::setMenuCaption(MenuRef entry, std::u16string_view caption) {
+// Qt takes no language with a widget's text.
+void Form1::setMenuCaption(MenuRef entry, std::u16string_view caption, Language /*language*/) {
     menuEntry(entry)->setText(ToQString(caption));
 }
 
-void Form1::setToolTip(KeyRef key, std::u16string_view text) { keys_[key.index]->setToolTip(ToQString(text)); }
+void Form1::setToolTip(KeyRef key, std::u16string_view text, Language /*language*/) {
+    keys_[key.index]->setToolTip(ToQString(text));
+}
 
 void Form1::setKeyAccessibleName(KeyRef key, std::u16string_view name) {
     keys_[key.index]->setAccessibleName(ToQString(name));
@@ -197,7 +196,7 @@ void Form1::setKeyAccessibleName(KeyRef key, std::u16string_view name) {
 
 void Form1::setDisplayAccessibleName(std::u16string_view name) { t1_->setAccessibleName(ToQString(name)); }
 
-void Form1::showDisplayText(std::u16string_view text) { t1_->setText(ToQString(text)); }
+void Form1::showDisplayText(std::u16string_view text) { t1_->showText(ToQString(text)); }
 
 void Form1::setDisplayColour(Rgb colour) {
     const QColor shown(colour.red, colour.green, colour.blue);
@@ -210,10 +209,7 @@ void Form1::setDisplayColour(Rgb colour) {
     t1_->setPalette(colours);
 }
 
-void Form1::beep() {
-    QApplication::beep();
-    emit beeped();
-}
+void Form1::beep() { Beep(); }
 
 void Form1::setTimer1Running(bool running) {
     if (running)
@@ -222,7 +218,8 @@ void Form1::setTimer1Running(bool running) {
         timer1_->stop();
 }
 
-void Form1::showMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style) {
+void Form1::showMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style,
+                        std::optional<Language> /*language*/) {
     ShowModalMessage(*this, text, title, style);
 }
 

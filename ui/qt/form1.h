@@ -32,14 +32,6 @@ public:
 
     const calc::CalcState& state() const { return presenter_.state(); }
 
-    // One tick of the banner's clock, open so that tests can run the banner down
-    // without waiting for the clock.
-    void bannerTick() { presenter_.tickTimer1(); }
-
-signals:
-    // The window beeped: a key's step failed.
-    void beeped();
-
 private:
     void createControls();
     void createMenus();
@@ -57,15 +49,16 @@ private:
     void setMenuChecked(MenuRef entry, bool checked) override;
     void setMenuEnabled(MenuRef entry, bool enabled) override;
     std::u16string menuCaption(MenuRef entry) const override;
-    void setMenuCaption(MenuRef entry, std::u16string_view caption) override;
-    void setToolTip(KeyRef key, std::u16string_view text) override;
+    void setMenuCaption(MenuRef entry, std::u16string_view caption, Language language) override;
+    void setToolTip(KeyRef key, std::u16string_view text, Language language) override;
     void setKeyAccessibleName(KeyRef key, std::u16string_view name) override;
     void setDisplayAccessibleName(std::u16string_view name) override;
     void showDisplayText(std::u16string_view text) override;
     void setDisplayColour(Rgb colour) override;
     void beep() override;
     void setTimer1Running(bool running) override;
-    void showMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style) override;
+    void showMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style,
+                     std::optional<Language> language) override;
     std::optional<Rgb> chooseColour(std::optional<Rgb> current) override;
     void endProgram() override;
 

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QShortcut>
+#include <QStyleOptionMenuItem>
 
 namespace ui {
 
@@ -27,6 +28,22 @@ public:
             result.setHeight(widget->maximumHeight() - 2 * margins);
         }
         return result;
+    }
+
+    // In the keyboard mode that Alt alone starts, the bar has the focus and the
+    // title the next Down opens is chosen; styles such as Fusion highlight a title
+    // only while its menu is open, which would leave that mode unseen. The chosen
+    // title is drawn as an open one then.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_MenuBarItem && widget && widget->hasFocus() && (option->state & State_Selected)) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem chosen = *item;
+                chosen.state |= State_Sunken;
+                return QProxyStyle::drawControl(element, &chosen, painter, widget);
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 

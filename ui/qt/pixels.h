@@ -1,17 +1,11 @@
 #pragma once
-// Twips as Qt's device-independent pixels, which are pixels at 96 dpi, and the frame
-// allowance that Qt needs because it leaves the window frame to the window system.
+// Twips as Qt's device-independent pixels, which are pixels at 96 dpi.
 
 #include <QRect>
 
 #include "ui/twips.h"
 
 namespace ui {
-
-// Taken off the window's outer widths to give its client width: the standard
-// widths then end just past the standard block's margin (x = 3135 + 120) and
-// before the scientific frame (x = 3360); the scientific width shows both.
-inline constexpr int kFrameAllowance = 90;
 
 constexpr int ToPixels(int twips) { return TwipsToPixels(twips, kStandardDpi); }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ui/form1_view.h"
+#include "ui/language.h"
 
 namespace ui::web {
 
@@ -33,8 +34,8 @@ public:
     void setMenuChecked(MenuRef entry, bool checked) override;
     void setMenuEnabled(MenuRef entry, bool enabled) override;
     std::u16string menuCaption(MenuRef entry) const override;
-    void setMenuCaption(MenuRef entry, std::u16string_view caption) override;
-    void setToolTip(KeyRef key, std::u16string_view text) override;
+    void setMenuCaption(MenuRef entry, std::u16string_view caption, Language language) override;
+    void setToolTip(KeyRef key, std::u16string_view text, Language language) override;
     void setKeyAccessibleName(KeyRef key, std::u16string_view name) override;
     void setDisplayAccessibleName(std::u16string_view name) override;
 
@@ -43,13 +44,15 @@ public:
 
     void beep() override;
     void setTimer1Running(bool running) override;
-    void showMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style) override;
+    void showMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style,
+                     std::optional<Language> language) override;
     std::optional<Rgb> chooseColour(std::optional<Rgb> current) override;
     void endProgram() override;
 
 private:
     void adopt(const emscripten::val& served);
     void build();
+    void showLanguage(Language language);
 
     emscripten::val window_ = emscripten::val::null();
     emscripten::val display_ = emscripten::val::null();

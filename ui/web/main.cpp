@@ -6,9 +6,7 @@
 
 #include <cstddef>
 #include <optional>
-#include <string>
 
-#include "support/trace_file.h"
 #include "ui/controls.h"
 #include "ui/menus.h"
 #include "ui/web/page.h"
@@ -49,17 +47,5 @@ EMSCRIPTEN_KEEPALIVE void calc_type(int character) {
 
 EMSCRIPTEN_KEEPALIVE void calc_tick() {
     if (ThePage()) ThePage()->presenter.tickTimer1();
-}
-
-// A member of the calculator's state as the key traces name it ("first", "op_pending", ...), for
-// the page's tests, as the desktop windows' state(); null for an unknown name. Valid until the
-// next call.
-EMSCRIPTEN_KEEPALIVE const char16_t* calc_state_member(const char* name) {
-    static std::u16string member;
-    if (!ThePage() || !name) return nullptr;
-    const std::optional<std::u16string> value = calc::StateMember(ThePage()->presenter.state(), name);
-    if (!value) return nullptr;
-    member = *value;
-    return member.c_str();
 }
 }

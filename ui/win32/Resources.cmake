@@ -6,7 +6,8 @@ include_guard(DIRECTORY)
 enable_language(RC)
 
 set(calc_win32_dir ${CMAKE_CURRENT_LIST_DIR})
-set(CALC_VERSION_QUAD ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0)
+# The version is four numbers, as the resource and the manifest hold it (cmake/Version.cmake).
+set(CALC_VERSION_QUAD ${PROJECT_VERSION})
 string(REPLACE "." "," CALC_VERSION_COMMAS ${CALC_VERSION_QUAD})
 # "Copyright (c) <year> <holder>", the licence's first such line; the installer shows it too.
 file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE CALC_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)

@@ -32,8 +32,8 @@ inline constexpr UINT_PTR kTimer1Id = 1;
 
 constexpr WORD KeyId(std::size_t row) { return static_cast<WORD>(kFirstKeyId + row); }
 
-// Creates the window and its controls and runs the start-up steps; the caller
-// shows it. Common controls must have been initialised.
+// Initialises the common controls, creates the window and its controls and runs the
+// start-up steps; the caller shows it.
 HWND CreateForm1(HINSTANCE instance);
 
 // What the message loop does before TranslateMessage: the menu's shortcuts first,
@@ -51,7 +51,6 @@ public:
     static Form1* FromHandle(HWND window);
 
     const calc::CalcState& state() const { return presenter_.state(); }
-    const MenuBar& menus() const { return menus_; }
     bool timer1Enabled() const { return timer1Enabled_; }
     // How often a failed key beeped.
     int beeps() const { return beeps_; }
@@ -67,6 +66,8 @@ public:
     void OnPaint(HWND window);
     void OnActivate(HWND window, UINT state, HWND other, BOOL minimized);
     void OnDpiChanged(UINT dpi, const RECT& suggested);
+    // WM_NEXTDLGCTL: to the control `control` names, or else to the next (0) or previous one.
+    void OnNextControl(WPARAM control, bool named);
     void OnDestroy(HWND window);
     // Before the window loses the focus to a minimise, which takes it from the control first.
     void keepFocus();
@@ -97,15 +98,16 @@ private:
     void setMenuChecked(MenuRef entry, bool checked) override { menus_.setChecked(entry.index, checked); }
     void setMenuEnabled(MenuRef entry, bool enabled) override { menus_.setEnabled(entry.index, enabled); }
     std::u16string menuCaption(MenuRef entry) const override;
-    void setMenuCaption(MenuRef entry, std::u16string_view caption) override;
-    void setToolTip(KeyRef key, std::u16string_view text) override;
+    void setMenuCaption(MenuRef entry, std::u16string_view caption, Language language) override;
+    void setToolTip(KeyRef key, std::u16string_view text, Language language) override;
     void setKeyAccessibleName(KeyRef key, std::u16string_view name) override;
     void setDisplayAccessibleName(std::u16string_view name) override;
     void showDisplayText(std::u16string_view text) override;
     void setDisplayColour(Rgb colour) override;
     void beep() override;
     void setTimer1Running(bool running) override;
-    void showMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style) override;
+    void showMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style,
+                     std::optional<Language> language) override;
     std::optional<Rgb> chooseColour(std::optional<Rgb> current) override;
     void endProgram() override { DestroyWindow(window_); }
 
@@ -125,6 +127,7 @@ private:
     std::array<HWND, kKeyControls.size()> keys_{};
     std::array<bool, kKeyControls.size()> reachable_{};
     HWND toolTips_ = nullptr;  // made at the first tool tip: English shows none
+    bool toolTipsTried_ = false;
     HICON smallIcon_ = nullptr;
     COLORREF displayColour_;
     bool timer1Enabled_ = false;
@@ -134,6 +137,15 @@ private:
     int displayWidth_ = kDisplayRect.width;
     int displayHeight_ = kDisplayRect.height;
     HWND focus_ = nullptr;  // where the focus returns when the window is active again
+    // The boxes open over the window: one while a box shows, more never.
+    int boxesOpen_ = 0;
+    struct BoxOpen {
+        explicit BoxOpen(int& open) : open_(open) { ++open_; }
+        ~BoxOpen() { --open_; }
+        BoxOpen(const BoxOpen&) = delete;
+        BoxOpen& operator=(const BoxOpen&) = delete;
+        int& open_;
+    };
     Form1Presenter presenter_{*this};
 };
 

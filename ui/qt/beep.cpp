@@ -1,0 +1,5 @@
+#include "ui/qt/beep.h"
+
+#include <QApplication>
+
+void ui::Beep() { QApplication::beep(); }
