@@ -122,7 +122,7 @@ TEST(Form1LongDisplay, AMillionCharactersShownAndTheWindowGoesOn) {
     for (const char* key : {"Sqr", "Sin", "CDec", "+/-"}) form.click(key);
     EXPECT_EQ(state.Display.size(), kLength + 1);
     EXPECT_EQ(form.display(), Shown(state.Display));
-    EXPECT_EQ(form.form().beeps(), 4);
+    EXPECT_EQ(form.system().beeps(), 4);
 
     form.click("Back Space");
     EXPECT_EQ(state.Display.size(), kLength);

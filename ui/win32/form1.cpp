@@ -71,7 +71,8 @@ LRESULT CALLBACK Form1Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     Form1* form = Form1::FromHandle(hwnd);
     if (message == WM_NCCREATE) {
         // The window owns its Form1 from here until WM_NCDESTROY.
-        form = new Form1(hwnd);
+        form =
+            new Form1(hwnd, *static_cast<Form1System*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams));
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
     }
     if (!form) return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -136,13 +137,13 @@ COLORREF ToColorRef(Rgb colour) { return RGB(colour.red, colour.green, colour.bl
 
 }  // namespace
 
-HWND CreateForm1(HINSTANCE instance) {
+HWND CreateForm1(HINSTANCE instance, Form1System& system) {
     // The extended combo box's classes, before the window exists. Without the library the
     // window opens all the same.
     InitCommonControlClasses(ICC_USEREX_CLASSES);
     RegisterForm1Class(instance);
     return CreateWindowExW(kExStyle, kClassName, Wide(kWindowCaption).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
+                           CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, &system);
 }
 
 bool PreTranslateForm1Message(HWND window, MSG& message) {
@@ -156,8 +157,8 @@ bool PreTranslateForm1Message(HWND window, MSG& message) {
 
 Form1* Form1::FromHandle(HWND window) { return reinterpret_cast<Form1*>(GetWindowLongPtrW(window, GWLP_USERDATA)); }
 
-Form1::Form1(HWND window)
-    : window_(window), dpi_(USER_DEFAULT_SCREEN_DPI), displayColour_(GetSysColor(COLOR_WINDOWTEXT)) {}
+Form1::Form1(HWND window, Form1System& system)
+    : window_(window), system_(system), dpi_(USER_DEFAULT_SCREEN_DPI), displayColour_(GetSysColor(COLOR_WINDOWTEXT)) {}
 
 Form1::~Form1() {
     if (smallIcon_) DestroyIcon(smallIcon_);
@@ -296,7 +297,7 @@ void Form1::OnNextControl(WPARAM control, bool named) {
 }
 
 void Form1::OnDestroy(HWND) {
-    if (timer1Enabled_) KillTimer(window_, kTimer1Id);
+    system_.runTimer(window_, kTimer1Id, kTimer1IntervalMs, false);
     if (accessibility_) {
         accessibility_->clear(t1_);
         for (const HWND key : keys_) accessibility_->clear(key);
@@ -432,7 +433,7 @@ void Form1::setDisplayAccessibleName(std::u16string_view name) {
 void Form1::accessibilityAsked() {
     // Before the client's object is made, so that it reads the names.
     if (accessibility_) return;
-    accessibility_ = std::make_unique<Accessibility>();
+    accessibility_ = system_.annotations();
     accessibility_->setName(t1_, displayName_);
     for (std::size_t row = 0; row < keys_.size(); ++row) {
         accessibility_->setName(keys_[row], keyNames_[row]);
@@ -455,18 +456,9 @@ void Form1::setDisplayColour(Rgb colour) {
     InvalidateRect(t1_, nullptr, TRUE);
 }
 
-void Form1::beep() {
-    MessageBeep(MB_OK);
-    ++beeps_;
-}
+void Form1::beep() { system_.beep(); }
 
-void Form1::setTimer1Running(bool running) {
-    if (running)
-        SetTimer(window_, kTimer1Id, kTimer1IntervalMs, nullptr);
-    else
-        KillTimer(window_, kTimer1Id);
-    timer1Enabled_ = running;
-}
+void Form1::setTimer1Running(bool running) { system_.runTimer(window_, kTimer1Id, kTimer1IntervalMs, running); }
 
 void Form1::showMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style,
                         std::optional<Language> /*language*/) {
