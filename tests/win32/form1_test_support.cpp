@@ -95,6 +95,31 @@ RECT ClientPixels(HWND control) {
     return r;
 }
 
+RECT TextArea(HWND t1) {
+    RECT area;
+    SendMessageW(t1, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    return area;
+}
+
+int LeftOf(HWND t1, std::size_t index) {
+    return static_cast<short>(LOWORD(SendMessageW(t1, EM_POSFROMCHAR, index, 0)));
+}
+
+bool DisplayEndInSight(HWND t1) {
+    const std::u16string shown = WindowText(t1);
+    if (shown.empty()) return false;
+    const HDC dc = GetDC(t1);
+    const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(t1, WM_GETFONT, 0, 0)));
+    const auto last = static_cast<wchar_t>(shown.back());
+    SIZE size{};
+    GetTextExtentPoint32W(dc, &last, 1, &size);
+    SelectObject(dc, previous);
+    ReleaseDC(t1, dc);
+    const RECT area = TextArea(t1);
+    const int left = LeftOf(t1, shown.size() - 1);
+    return left >= area.left && left + size.cx <= area.right && left + 2 * size.cx > area.right;
+}
+
 Heard HeardOf(HWND control) {
     IAccessible* accessible = nullptr;
     if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),

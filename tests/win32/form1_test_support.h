@@ -25,6 +25,14 @@ std::u16string WindowText(HWND window);
 // A control's place in its window's client area, in pixels.
 RECT ClientPixels(HWND control);
 
+// Where the display's box shows text: its formatting rectangle.
+RECT TextArea(HWND t1);
+// The left edge of a character as the box lays it out, in its client area: left of the
+// text area when the box has scrolled it out of sight.
+int LeftOf(HWND t1, std::size_t index);
+// The box's last character lies whole in its text area, against its right edge.
+bool DisplayEndInSight(HWND t1);
+
 // What a screen reader reads of a control through Active Accessibility: its name, and
 // whether it is off the screen. The first question makes Form1 hand its names over.
 struct Heard {

@@ -125,6 +125,7 @@ public:
     void click(std::string_view key) override { SendMessageW(control(key), BM_CLICK, 0, 0); }
     int beeps() const override { return form_.system().beeps(); }
     std::u16string display() const override { return form_.display(); }
+    bool displayEndInSight() const override { return win32test::DisplayEndInSight(form_.t1()); }
     const calc::CalcState& state() const override { return form_.form().state(); }
 
     void type(char16_t character) override {
