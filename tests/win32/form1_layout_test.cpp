@@ -150,6 +150,17 @@ TEST(Form1Layout, OuterWidthsClientHeightAndFonts) {
     ExpectSizes(form, k96);
 }
 
+// Windows 7 and 8.1 lack the DPI functions of Windows 10: there the window takes the
+// system's figures, at 96 dpi.
+TEST(Form1Layout, WithoutTheDpiFunctionsOfWindows10TheSizesAreThoseOf96Dpi) {
+    StartedForm1 form(RecordingSystem::DpiFunctionsOf::OlderWindows);
+    ExpectSizes(form, k96);
+    POINT corner{0, 0};
+    ClientToScreen(form.window(), &corner);
+    EXPECT_EQ(corner.x, 273);
+    EXPECT_EQ(corner.y, 193);
+}
+
 TEST(Form1Layout, AScreenReaderHearsEachControlsNameInEachLanguageAndWhichKeysAreOffTheScreen) {
     StartedForm1 form;
     // Read back where the platform keeps the annotations; Wine 8's service keeps nothing

@@ -183,6 +183,11 @@ std::unique_ptr<ui::win32::Annotations> RecordingSystem::annotations() {
     return std::make_unique<Recorder>(*this);
 }
 
+const ui::win32::DpiFunctions& RecordingSystem::dpiFunctions() const {
+    static const ui::win32::DpiFunctions none;
+    return dpi_ == DpiFunctionsOf::ThisSystem ? ui::win32::SystemDpiFunctions() : none;
+}
+
 std::optional<RecordingSystem::Annotated> RecordingSystem::annotated(HWND control) const {
     const auto found = annotated_.find(control);
     if (found == annotated_.end()) return std::nullopt;
@@ -196,7 +201,7 @@ Heard AnnotationsOf(const RecordingSystem& system, HWND control) {
     return handed ? Heard{handed->name, handed->offScreen} : Heard{u"(not annotated)", false};
 }
 
-StartedForm1::StartedForm1() {
+StartedForm1::StartedForm1(RecordingSystem::DpiFunctionsOf dpi) : system_(dpi) {
     window_ = ui::win32::CreateForm1(GetModuleHandleW(nullptr), system_);
     if (!window_) throw std::runtime_error("Form1 was not created");
     ShowWindow(window_, SW_SHOW);

@@ -46,6 +46,10 @@ Heard HeardOf(HWND control);
 // name and off-screen mark as the window handed them to the screen reader's service.
 class RecordingSystem final : public ui::win32::Form1System {
 public:
+    // With this system's DPI functions, or none, as on Windows 7 and 8.1.
+    enum class DpiFunctionsOf { ThisSystem, OlderWindows };
+    explicit RecordingSystem(DpiFunctionsOf dpi) : dpi_(dpi) {}
+
     struct Annotated {
         std::u16string name;
         bool offScreen = false;
@@ -54,6 +58,7 @@ public:
     void beep() override;
     void runTimer(HWND window, UINT_PTR id, UINT intervalMs, bool running) override;
     std::unique_ptr<ui::win32::Annotations> annotations() override;
+    const ui::win32::DpiFunctions& dpiFunctions() const override;
 
     int beeps() const { return beeps_; }
     bool timerRunning() const { return timerRunning_; }
@@ -68,6 +73,7 @@ public:
 private:
     class Recorder;
 
+    DpiFunctionsOf dpi_;
     int beeps_ = 0;
     bool timerRunning_ = false;
     int annotationsMade_ = 0;
@@ -82,7 +88,7 @@ Heard AnnotationsOf(const RecordingSystem& system, HWND control);
 class StartedForm1 {
 public:
     // Created, shown and active, with the focus where start-up put it.
-    StartedForm1();
+    explicit StartedForm1(RecordingSystem::DpiFunctionsOf dpi = RecordingSystem::DpiFunctionsOf::ThisSystem);
     // Destroys the window unless the test ended it, and takes the quit message away.
     ~StartedForm1();
     StartedForm1(const StartedForm1&) = delete;

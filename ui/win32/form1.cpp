@@ -165,7 +165,7 @@ Form1::~Form1() {
 }
 
 BOOL Form1::OnCreate(HWND window, LPCREATESTRUCTW create) {
-    dpi_ = WindowDpi(window);
+    dpi_ = WindowDpi(system_.dpiFunctions(), window);
     SetMenu(window, menus_.menu());
     loadSmallIcon();
     createControls(create->hInstance);
@@ -182,7 +182,7 @@ void Form1::createControls(HINSTANCE instance) {
     // The client area where it starts, on the screen even when the screen is smaller.
     const PixelRect client{pixels(kClientLeftWhenCreated), pixels(kClientTopWhenCreated),
                            pixels(kClientWidthWhenCreated), pixels(kClientHeight)};
-    const RECT outer = OuterRect(ToRect(client), kStyle, kExStyle, dpi_);
+    const RECT outer = OuterRect(system_.dpiFunctions(), ToRect(client), kStyle, kExStyle, dpi_);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromRect(&outer, MONITOR_DEFAULTTONEAREST), &monitor);
@@ -220,9 +220,9 @@ void Form1::placeControls() {
 
 void Form1::loadSmallIcon() {
     // The title bar's icon, drawn at this DPI's size rather than scaled from the system's.
-    const auto icon =
-        static_cast<HICON>(LoadImageW(GetWindowInstance(window_), MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON,
-                                      SystemMetric(SM_CXSMICON, dpi_), SystemMetric(SM_CYSMICON, dpi_), 0));
+    const auto icon = static_cast<HICON>(LoadImageW(GetWindowInstance(window_), MAKEINTRESOURCEW(IDI_PROGRAM),
+                                                    IMAGE_ICON, SystemMetric(system_.dpiFunctions(), SM_CXSMICON, dpi_),
+                                                    SystemMetric(system_.dpiFunctions(), SM_CYSMICON, dpi_), 0));
     if (!icon) return;
     SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
     if (smallIcon_) DestroyIcon(smallIcon_);
@@ -319,7 +319,7 @@ bool Form1::pressFocusedKey() {
 void Form1::setOuterWidth(int twips) {
     outerWidth_ = twips;
     const RECT client{0, 0, 0, pixels(kClientHeight)};
-    const RECT frame = OuterRect(client, kStyle, kExStyle, dpi_);
+    const RECT frame = OuterRect(system_.dpiFunctions(), client, kStyle, kExStyle, dpi_);
     SetWindowPos(window_, nullptr, 0, 0, pixels(twips), frame.bottom - frame.top,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     keepClientHeight();

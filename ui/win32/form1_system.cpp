@@ -16,6 +16,7 @@ public:
             KillTimer(window, id);
     }
     std::unique_ptr<Annotations> annotations() override { return std::make_unique<Accessibility>(); }
+    const DpiFunctions& dpiFunctions() const override { return SystemDpiFunctions(); }
 };
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string_view>
 
+#include "ui/win32/dpi.h"
+
 namespace ui::win32 {
 
 // A screen reader's view of the controls beyond what Win32 tells it.
@@ -31,12 +33,14 @@ public:
     virtual void runTimer(HWND window, UINT_PTR id, UINT intervalMs, bool running) = 0;
     // Made when a screen reader first asks, and kept while the window lives.
     virtual std::unique_ptr<Annotations> annotations() = 0;
+    virtual const DpiFunctions& dpiFunctions() const = 0;
 
 protected:
     ~Form1System() = default;
 };
 
-// MessageBeep, SetTimer and KillTimer, and Active Accessibility's property service.
+// MessageBeep, SetTimer and KillTimer, Active Accessibility's property service, and the
+// DPI functions this system has.
 Form1System& TheSystem();
 
 }  // namespace ui::win32
