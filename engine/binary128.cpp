@@ -16,19 +16,24 @@ constexpr double kSqrtHalf = 0x1.6a09e667f3bcdp-1;
 // the product of each part with a number of up to 54 bits is exact.
 constexpr Quad kSplitter = static_cast<Quad>(0x1p54) + 1;
 
-// 1/n, and 1/(2n + 1) at n, for the two series.
-template <int (*Denominator)(int), int N>
-constexpr std::array<Quad, N> Reciprocals() {
-    std::array<Quad, N> reciprocals{};
-    for (int n = 1; n < N; ++n) reciprocals[n] = 1 / static_cast<Quad>(Denominator(n));
-    return reciprocals;
-}
-constexpr int Whole(int n) { return n; }
-constexpr int Odd(int n) { return 2 * n + 1; }
-constexpr int kExpTerms = 27;  // |r|^28 / 28! < 2^-130 for |r| <= ln 2 / 2
+// The two series' coefficients: 1/n! at n, from n! (whole numbers up to 2^94, exact), and
+// 1/(2n + 1) at n.
+constexpr int kExpTerms = 25;  // |r|^26 / 26! < 2^-128 for |r| <= ln 2 / 2
 constexpr int kLogTerms = 24;  // |s|^50 / 51 < 2^-130 for |s| <= 0.172
-constexpr auto kInverse = Reciprocals<Whole, kExpTerms + 1>();
-constexpr auto kInverseOdd = Reciprocals<Odd, kLogTerms + 1>();
+constexpr auto kInverseFactorial = [] {
+    std::array<Quad, kExpTerms + 1> reciprocals{};
+    Quad factorial = 1;
+    for (int n = 1; n <= kExpTerms; ++n) {
+        factorial *= n;
+        reciprocals[n] = 1 / factorial;
+    }
+    return reciprocals;
+}();
+constexpr auto kInverseOdd = [] {
+    std::array<Quad, kLogTerms + 1> reciprocals{};
+    for (int n = 1; n <= kLogTerms; ++n) reciprocals[n] = 1 / static_cast<Quad>(2 * n + 1);
+    return reciprocals;
+}();
 
 // A value carried as the unrounded sum of two quadruples, the low one below half a unit in
 // the last place of the high one.
@@ -67,9 +72,10 @@ Quad ExpOfSum(Quad high, Quad low) {
     const auto kQuad = static_cast<Quad>(k);
     // The first difference is exact: its operands are within a factor of two.
     const Quad r = (high - kQuad * kLn2[0] - kQuad * kLn2[1]) + (low - kQuad * kLn2[2]);
-    // e^r - 1 = r (1 + r/2 (1 + r/3 (1 + ...))).
-    Quad series = 0;
-    for (int n = kExpTerms; n >= 1; --n) series = r * kInverse[n] * (1 + series);
+    // e^r - 1 = r (1 + r (1/2! + r (1/3! + ...))).
+    Quad series = kInverseFactorial[kExpTerms];
+    for (int n = kExpTerms - 1; n >= 1; --n) series = kInverseFactorial[n] + r * series;
+    series *= r;
     // 2^k in two halves, each a normal double, so that both products are exact.
     return (1 + series) * std::ldexp(1.0, k / 2) * std::ldexp(1.0, k - k / 2);
 }
@@ -83,12 +89,13 @@ Sum LogOf(double x) {
         --e;
     }
     // ln m = 2 atanh s with s = (m - 1) / (m + 1), |s| <= 0.172. Both are exact: m - 1 as a
-    // double, m + 1 (54 bits) as a quadruple. The error of s is exact too, from its split.
+    // double, m + 1 (54 bits) as a quadruple. So is the remainder of s, from its split; the
+    // error of s, the remainder over m + 1, is a 2^-113th of s, and a double holds enough of it.
     const Quad numerator = m - 1;
     const Quad denominator = static_cast<Quad>(m) + 1;
     const Quad s = numerator / denominator;
     const Sum sParts = Split(s);
-    const Quad sError = (numerator - sParts.high * denominator - sParts.low * denominator) / denominator;
+    const Quad sError = static_cast<double>(numerator - sParts.high * denominator - sParts.low * denominator) / (m + 1);
     // 2 atanh s = 2 s + 2 s^3 (1/3 + s^2/5 + s^4/7 + ...).
     const Quad s2 = s * s;
     Quad series = 0;
@@ -107,7 +114,7 @@ Quad Exp(double x) { return ExpOfSum(x, 0); }
 Quad Log(double x) {
     if (std::isnan(x) || x == HUGE_VAL) return x;
     if (x < 0) return NAN;
-    if (x == 0) return -HUGE_VAL;
+    if (x == 0) return -static_cast<Quad>(HUGE_VAL);
     const Sum log = LogOf(x);
     return log.high + log.low;
 }

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "tests/qt/window_test_support.h"
-#include "ui/brand.h"
+#include "tests/window/expected.h"
 #include "ui/qt/form1.h"
 #include "ui/qt/qt_text.h"
 
@@ -70,69 +70,28 @@ private:
 
 // A key's name says what it does and, so that a speech-control user who says the
 // caption reaches the key, a caption in letters too: in front, with the description
-// in brackets, where the description does not say it already.
+// in brackets, where the description does not say it already. The names are the
+// window suite's, written by hand (tests/window/expected.h).
 void AccessibilityTest::keyNamesSayWhatTheKeysDo_data() {
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("english");
-    QTest::addColumn<QString>("persian");
-    const struct {
-        const char* control;
-        const char* caption;
-        const char* english;
-        const char* persian;
-    } keys[] = {
-        {"Command1", "Back Space", "Back Space", "Back Space (بازگشت)"},
-        {"Command2", "CE", "CE (Clear entry)", "CE (پاک کردن ورودي)"},
-        {"Command3", "Cel", "Cel (Clear)", "Cel (پاک کردن)"},
-        {"Command4", "7", "7", "7"},
-        {"Command5", "8", "8", "8"},
-        {"Command6", "9", "9", "9"},
-        {"Command7", "/", "Divide", "تقسيم"},
-        {"Command8", "^", "Power", "توان"},
-        {"Command9", "4", "4", "4"},
-        {"Command10", "5", "5", "5"},
-        {"Command11", "6", "6", "6"},
-        {"Command12", "*", "Multiply", "ضرب"},
-        {"Command13", "Sqr", "Sqr (Square root)", "Sqr (جذر)"},
-        {"Command14", "1", "1", "1"},
-        {"Command15", "2", "2", "2"},
-        {"Command16", "3", "3", "3"},
-        {"Command17", "_", "Subtract", "تفريق"},
-        {"Command23", "+", "Add", "جمع"},
-        {"Command19", "0", "0", "0"},
-        {"Command20", "+/-", "Change sign", "مثبت/منفي"},
-        {"Command21", ".", "Decimal point", "مميز"},
-        {"Command22", "=", "Equals", "حاصل"},
-        {"Command18", "Sin", "Sin (Sine)", "Sin (سينوس)"},
-        {"Command24", "Cos", "Cos (Cosine)", "Cos (کسينوس)"},
-        {"Command31", "Tan", "Tan (Tangent)", "Tan (تانژانت)"},
-        {"Command25", "Arc", "Arc tangent", "Arc (آرکتانژانت)"},
-        {"Command26", "Log", "Log (Natural logarithm)", "Log (لگاريتم)"},
-        {"Command32", "Abs", "Abs (Absolute value)", "Abs (قدر مطلق)"},
-        {"Command27", "Int", "Int (Integer part)", "Int (جزءصحيح)"},
-        {"Command28", "Rond", "Rond (Round)", "Rond (گرد شده)"},
-        {"Command33", "Exp", "Exp (Exponential)", "Exp (عدد نپرن)"},
-        {"Command29", "Hex", "Hex (Hexadecimal)", "Hex (مبناي 16)"},
-        {"Command30", "Oct", "Oct (Octal)", "Oct (مبناي 8)"},
-        {"Command34", "CDec", "CDec (Decimal)", "CDec (مبناي 10)"},
-    };
-    for (const auto& k : keys)
-        QTest::newRow(k.control) << QString(k.caption) << QString(k.english) << QString(k.persian);
+    QTest::addColumn<int>("row");  // the key's row of windowsuite::kKeys
+    for (int row = 0; row < static_cast<int>(std::size(windowsuite::kKeys)); ++row)
+        QTest::newRow(windowsuite::kKeys[row].name.data()) << row;
 }
 
+// In every language the switch runs through.
 void AccessibilityTest::keyNamesSayWhatTheKeysDo() {
-    QFETCH(QString, caption);
-    QFETCH(QString, english);
-    QFETCH(QString, persian);
-    QPushButton* button = key(QTest::currentDataTag());
+    QFETCH(int, row);
+    const windowsuite::ExpectedKey& expected = windowsuite::kKeys[row];
+    const QString caption = QString::fromUtf8(expected.caption.data(), static_cast<qsizetype>(expected.caption.size()));
+    QPushButton* button = key(expected.name.data());
     QVERIFY(button);
     QAccessibleInterface* accessible = Accessible(button);
     QCOMPARE(accessible->role(), QAccessible::Button);
-    QCOMPARE(accessible->text(QAccessible::Name), english);
-    QCOMPARE(button->text(), caption);  // the name is for the screen reader; the key still shows its caption
-    windowtest::Choose(*form_, "Lang");
-    QCOMPARE(accessible->text(QAccessible::Name), persian);
-    QCOMPARE(button->text(), caption);
+    for (std::size_t language = 0; language < windowsuite::kLanguages; ++language) {
+        if (language > 0) windowtest::Choose(*form_, "Lang");
+        QCOMPARE(accessible->text(QAccessible::Name), ui::ToQString(expected.names[language]));
+        QCOMPARE(button->text(), caption);  // the name is for the screen reader; the key still shows its caption
+    }
 }
 
 // The language switch gives keys Persian tool tips and takes them away again; the description follows.
@@ -140,7 +99,8 @@ void AccessibilityTest::toolTipIsTheDescription() {
     QPushButton* squareRoot = key("Command13");
     QCOMPARE(Accessible(squareRoot)->text(QAccessible::Description), QString());
     windowtest::Choose(*form_, "Lang");
-    QCOMPARE(Accessible(squareRoot)->text(QAccessible::Description), QStringLiteral("جذر"));
+    QCOMPARE(Accessible(squareRoot)->text(QAccessible::Description),
+             ui::ToQString(windowsuite::KeyNamed("Command13").toolTips[1]));
     for (QPushButton* button : form_->findChildren<QPushButton*>())
         QCOMPARE(Accessible(button)->text(QAccessible::Description), button->toolTip());
     windowtest::Choose(*form_, "Lang");
@@ -154,15 +114,14 @@ void AccessibilityTest::namesFollowTheLanguage() {
     for (QPushButton* button : keys) english << Accessible(button)->text(QAccessible::Name);
     auto* const display = form_->findChild<QLineEdit*>(QStringLiteral("T1"));
 
-    windowtest::Choose(*form_, "Lang");
-    QCOMPARE(Accessible(display)->text(QAccessible::Name),
-             QString::fromUtf16(u"\u0646\u0645\u0627\u064A\u0634\u06AF\u0631"));
-
-    windowtest::Choose(*form_, "Lang");
+    for (std::size_t step = 1; step <= windowsuite::kLanguages; ++step) {
+        windowtest::Choose(*form_, "Lang");
+        QCOMPARE(Accessible(display)->text(QAccessible::Name),
+                 ui::ToQString(windowsuite::kDisplayNames[step % windowsuite::kLanguages]));
+    }
     QStringList back;
     for (QPushButton* button : keys) back << Accessible(button)->text(QAccessible::Name);
     QCOMPARE(back, english);
-    QCOMPARE(Accessible(display)->text(QAccessible::Name), QStringLiteral("Display"));
 }
 
 void AccessibilityTest::displayIsReadOnlyTextWithTheDisplayedValue() {
@@ -172,7 +131,7 @@ void AccessibilityTest::displayIsReadOnlyTextWithTheDisplayedValue() {
     QCOMPARE(accessible->role(), QAccessible::EditableText);
     QVERIFY(accessible->state().readOnly);
     QVERIFY(accessible->state().focusable);
-    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Display"));
+    QCOMPARE(accessible->text(QAccessible::Name), ui::ToQString(windowsuite::kDisplayNames[0]));
 
     windowtest::ClickKeys(*form_, {"1", ".", "2"});
     QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("1.2"));
@@ -184,13 +143,13 @@ void AccessibilityTest::displayIsReadOnlyTextWithTheDisplayedValue() {
 void AccessibilityTest::divisionByZeroMessageIsAnAlert() {
     const SeenMessageBox seen = MessageBoxOpenedBy([this] { windowtest::ClickKeys(*form_, {"8", "/", "0", "*"}); });
     QCOMPARE(seen.role, QAccessible::AlertMessage);
-    QCOMPARE(seen.text, QStringLiteral("Error!Number/0 Invalid!"));
+    QCOMPARE(seen.text, ui::ToQString(windowsuite::kDivMessages[0]));
 }
 
 void AccessibilityTest::aboutMessageIsAnAlert() {
     const SeenMessageBox seen = MessageBoxOpenedBy([this] { windowtest::Choose(*form_, "Ab"); });
     QCOMPARE(seen.role, QAccessible::AlertMessage);
-    QCOMPARE(seen.text, ui::ToQString(ui::kAboutText));
+    QCOMPARE(seen.text, ui::ToQString(windowsuite::kAboutText));
 }
 
 void AccessibilityTest::actionsReturnBeforeTheBoxIsAnswered_data() {

@@ -10,11 +10,12 @@
 #include "engine/keys.h"
 #include "support/recording_messages.h"
 #include "support/utf8.h"
+#include "tests/window/expected.h"
 
 namespace calc {
 
-// The text the display's hidden key shows.
-inline constexpr std::u16string_view kBanner = u" Qorvandel Love You             ";
+// The text the display's hidden key shows, as the window suite writes it.
+using windowsuite::kBanner;
 
 void PrintTo(const ShownMessage& message, std::ostream* out);
 

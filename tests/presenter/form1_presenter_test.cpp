@@ -1,7 +1,8 @@
 // Form1Presenter against a recording view: the steps of start-up, of each menu
 // command, of the language switch and of the banner, each in its order, and what a
-// key does to the window. Every figure and text here is written out from the
-// window's own description, not read from the tables.
+// key does to the window. The names, captions and texts are the window suite's
+// (tests/window/expected.h), written out from the window's own description, not read
+// from the tables; so are the figures here.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "tests/presenter/recording_view.h"
+#include "tests/window/expected.h"
 #include "ui/form1_presenter.h"
 
 namespace {
@@ -18,20 +20,18 @@ using presentertest::Only;
 using presentertest::RecordingView;
 using Calls = std::vector<std::string>;
 
-// The keys of the standard block, and of the scientific one, which the standard view cannot reach.
-const Calls kStandardKeys = {"Command1",  "Command2",  "Command3",  "Command4",  "Command5",  "Command6",
-                             "Command7",  "Command8",  "Command9",  "Command10", "Command11", "Command12",
-                             "Command13", "Command14", "Command15", "Command16", "Command17", "Command23",
-                             "Command19", "Command20", "Command21", "Command22"};
-const Calls kFunctionKeys = {"Command18", "Command24", "Command31", "Command25", "Command26", "Command32",
-                             "Command27", "Command28", "Command33", "Command29", "Command30", "Command34"};
+using windowsuite::kKeys;
 
-// "reach NAME" for each key the view reaches, "out of reach NAME" for the others, sorted.
+std::string U8(std::u16string_view text) { return calc::ToUtf8(text); }
+std::string U8(std::string_view text) { return std::string(text); }
+std::string Tag(std::size_t language) { return std::string(windowsuite::kLanguageTags[language]); }
+
+// "reach NAME" for each key the view reaches, "out of reach NAME" for the others, sorted: the
+// standard view cannot reach the scientific block.
 Calls ReachCalls(bool functionKeysReached) {
     Calls calls;
-    for (const std::string& name : kStandardKeys) calls.push_back("reach " + name);
-    for (const std::string& name : kFunctionKeys)
-        calls.push_back((functionKeysReached ? "reach " : "out of reach ") + name);
+    for (const windowsuite::ExpectedKey& key : kKeys)
+        calls.push_back((key.function && !functionKeysReached ? "out of reach " : "reach ") + U8(key.name));
     std::sort(calls.begin(), calls.end());
     return calls;
 }
@@ -41,81 +41,26 @@ Calls Sorted(Calls calls) {
     return calls;
 }
 
-// Every key's name in each language: a caption in letters leads it, the key's
-// description after it in brackets, unless the description says the caption as a
-// word already; "+" and the digits, whose captions are no words, keep the description.
-const Calls kEnglishNames = {
-    "name Command1 Back Space",
-    "name Command2 CE (Clear entry)",
-    "name Command3 Cel (Clear)",
-    "name Command4 7",
-    "name Command5 8",
-    "name Command6 9",
-    "name Command7 Divide",
-    "name Command8 Power",
-    "name Command9 4",
-    "name Command10 5",
-    "name Command11 6",
-    "name Command12 Multiply",
-    "name Command13 Sqr (Square root)",
-    "name Command14 1",
-    "name Command15 2",
-    "name Command16 3",
-    "name Command17 Subtract",
-    "name Command23 Add",
-    "name Command19 0",
-    "name Command20 Change sign",
-    "name Command21 Decimal point",
-    "name Command22 Equals",
-    "name Command18 Sin (Sine)",
-    "name Command24 Cos (Cosine)",
-    "name Command31 Tan (Tangent)",
-    "name Command25 Arc tangent",
-    "name Command26 Log (Natural logarithm)",
-    "name Command32 Abs (Absolute value)",
-    "name Command27 Int (Integer part)",
-    "name Command28 Rond (Round)",
-    "name Command33 Exp (Exponential)",
-    "name Command29 Hex (Hexadecimal)",
-    "name Command30 Oct (Octal)",
-    "name Command34 CDec (Decimal)",
-};
-const Calls kPersianNames = {
-    "name Command1 Back Space (بازگشت)",
-    "name Command2 CE (پاک کردن ورودي)",
-    "name Command3 Cel (پاک کردن)",
-    "name Command4 7",
-    "name Command5 8",
-    "name Command6 9",
-    "name Command7 تقسيم",
-    "name Command8 توان",
-    "name Command9 4",
-    "name Command10 5",
-    "name Command11 6",
-    "name Command12 ضرب",
-    "name Command13 Sqr (جذر)",
-    "name Command14 1",
-    "name Command15 2",
-    "name Command16 3",
-    "name Command17 تفريق",
-    "name Command23 جمع",
-    "name Command19 0",
-    "name Command20 مثبت/منفي",
-    "name Command21 مميز",
-    "name Command22 حاصل",
-    "name Command18 Sin (سينوس)",
-    "name Command24 Cos (کسينوس)",
-    "name Command31 Tan (تانژانت)",
-    "name Command25 Arc (آرکتانژانت)",
-    "name Command26 Log (لگاريتم)",
-    "name Command32 Abs (قدر مطلق)",
-    "name Command27 Int (جزءصحيح)",
-    "name Command28 Rond (گرد شده)",
-    "name Command33 Exp (عدد نپرن)",
-    "name Command29 Hex (مبناي 16)",
-    "name Command30 Oct (مبناي 8)",
-    "name Command34 CDec (مبناي 10)",
-};
+// Every key's name in a language: a caption in letters leads it, the key's description
+// after it in brackets, unless the description says the caption as a word already; "+"
+// and the digits, whose captions are no words, keep the description.
+Calls KeyNames(std::size_t language) {
+    Calls calls;
+    for (const windowsuite::ExpectedKey& key : kKeys)
+        calls.push_back("name " + U8(key.name) + " " + U8(key.names[language]));
+    return calls;
+}
+
+// What the language switch sets, in its order: the menu captions, then the tool tips.
+Calls CaptionsThenToolTips(std::size_t language) {
+    Calls calls;
+    for (const windowsuite::ExpectedMenuEntry& entry : windowsuite::kMenuEntries)
+        calls.push_back("caption " + U8(entry.name) + " " + Tag(language) + " " + U8(entry.captions[language]));
+    for (const std::string_view name : windowsuite::kToolTipOrder)
+        calls.push_back("tool tip " + U8(name) + " " + Tag(language) + " " +
+                        U8(windowsuite::KeyNamed(name).toolTips[language]));
+    return calls;
+}
 
 class Presenter : public testing::Test {
 protected:
@@ -138,7 +83,7 @@ TEST_F(Presenter, StartUpSizesTheWindowChecksStandardDisablesFontAndEmptiesTheDi
               (Calls{"outer width 3345", "check standard", "display height 375", "disable Fontitem"}));
     const calc::CalcState& state = presenter.state();
     EXPECT_EQ(state.Display, u"");
-    EXPECT_EQ(state.Div_message, u"Error!Number/0 Invalid!");
+    EXPECT_EQ(state.Div_message, windowsuite::kDivMessages[0]);
     EXPECT_EQ(state.Dot_state, u".");
     EXPECT_EQ(state.Op_value, u"");
     EXPECT_EQ(state.Op_pending, u"");
@@ -149,8 +94,8 @@ TEST_F(Presenter, StartUpSizesTheWindowChecksStandardDisablesFontAndEmptiesTheDi
 
 TEST_F(Presenter, StartUpLeavesTheFunctionKeysOutOfReachAndNamesEveryControlInEnglish) {
     EXPECT_EQ(Sorted(Only(startUp, {"reach", "out of reach"})), ReachCalls(false));
-    Calls names = kEnglishNames;
-    names.push_back("name T1 Display");
+    Calls names = KeyNames(0);
+    names.push_back("name T1 " + U8(windowsuite::kDisplayNames[0]));
     EXPECT_EQ(Sorted(Only(startUp, {"name"})), Sorted(names));
 }
 
@@ -185,7 +130,7 @@ const MenuCase kMenuCases[] = {
      {"outer width 5985", "display width 5660", "check Sci", "uncheck standard"}},
     {"About",
      ui::MenuCommand::About,
-     {"message About|قروندل _حساب ساده و دقيق _https://www.example.org|0|no language"}},
+     {"message " + U8(windowsuite::kAboutTitle) + "|" + U8(windowsuite::kAboutText) + "|0|no language"}},
     {"Color", ui::MenuCommand::ChooseColor, {"colour dialog"}},
     {"Exit", ui::MenuCommand::Exit, {"end program"}},
     {"Font", ui::MenuCommand::None, {}},
@@ -233,6 +178,20 @@ TEST_F(Presenter, AKeyWritesTheDisplayOnlyWhenItChanges) {
     EXPECT_EQ(view.take(), (Calls{"display text 12."}));
 }
 
+// Every front-end's box holds a display of up to 1024 characters whole, a longer one
+// as an ellipsis and its last 1023 characters; the display itself stays whole.
+TEST_F(Presenter, ALongDisplayIsHandedToTheViewAsItsEnd) {
+    press({calc::Key::Digit1});
+    for (int i = 0; i < 1023; ++i) press({calc::Key::Digit2});
+    const std::string whole = "1" + std::string(1023, '2');
+    EXPECT_EQ(view.take().back(), "display text " + whole);
+    press({calc::Key::Digit3});
+    EXPECT_EQ(view.take(), Calls{"display text \u2026" + std::string(1022, '2') + "3"});
+    EXPECT_EQ(presenter.state().Display.size(), 1025u);
+    press({calc::Key::BackSpace});
+    EXPECT_EQ(view.take(), Calls{"display text " + whole});
+}
+
 TEST_F(Presenter, AFailingKeyBeepsAndShowsWhatItsEarlierStepsWrote) {
     // Sqr stores the display's number, then fails on the square root of -4.
     press({calc::Key::Digit4, calc::Key::Sign});
@@ -243,12 +202,15 @@ TEST_F(Presenter, AFailingKeyBeepsAndShowsWhatItsEarlierStepsWrote) {
 }
 
 TEST_F(Presenter, ADivisionByZeroShowsTheMessageOfTheLanguageShown) {
-    press({calc::Key::Digit8, calc::Key::Divide, calc::Key::Zero, calc::Key::Multiply});
-    EXPECT_EQ(view.only({"message", "beep"}), Calls{"message Media Error|Error!Number/0 Invalid!|48|en"});
-    view.take();
-    presenter.choose(ui::MenuCommand::SwitchLanguage);
-    press({calc::Key::Cel, calc::Key::Digit8, calc::Key::Divide, calc::Key::Zero, calc::Key::Multiply});
-    EXPECT_EQ(view.only({"message", "beep"}), Calls{"message Media Error|تقسيم بر صفر اشتباه است|48|fa"});
+    for (std::size_t language = 0; language < windowsuite::kLanguages; ++language) {
+        if (language > 0) presenter.choose(ui::MenuCommand::SwitchLanguage);
+        view.take();
+        press({calc::Key::Cel, calc::Key::Digit8, calc::Key::Divide, calc::Key::Zero, calc::Key::Multiply});
+        EXPECT_EQ(view.only({"message", "beep"}),
+                  Calls{"message " + U8(windowsuite::kOperatorDivTitle) + "|" +
+                        U8(windowsuite::kDivMessages[language]) + "|48|" + Tag(language)})
+            << "language " << language;
+    }
 }
 
 TEST_F(Presenter, AColourConfirmedShowsFromTheNextChangeOfTheDisplay) {
@@ -269,52 +231,21 @@ TEST_F(Presenter, AColourConfirmedShowsFromTheNextChangeOfTheDisplay) {
     EXPECT_EQ(view.take(), (Calls{"display text 77.1", "display colour ff0000"}));
 }
 
-const Calls kPersianCaptions = {
-    "caption File fa فايل",          "caption ExitItem fa خروج", "caption View fa تنظيمات",
-    "caption standard fa استاندارد", "caption Sci fa پيشرفته",   "caption Color fa رنگ قلم",
-    "caption Fontitem fa نوع قلم",   "caption Lang fa فارسي",    "caption Help fa راهنما",
-    "caption Ab fa درباره برنامه",
-};
-const Calls kEnglishCaptions = {
-    "caption File en File",      "caption ExitItem en Exit",
-    "caption View en View",      "caption standard en Standard",
-    "caption Sci en Scientific", "caption Color en Color",
-    "caption Fontitem en Font",  "caption Lang en English",
-    "caption Help en Help",      "caption Ab en About Qorvandel...",
-};
-const Calls kPersianToolTips = {
-    "tool tip Command1 fa بازگشت",    "tool tip Command3 fa پاک کردن",    "tool tip Command7 fa تقسيم",
-    "tool tip Command8 fa توان",      "tool tip Command12 fa ضرب",        "tool tip Command13 fa جذر",
-    "tool tip Command17 fa تفريق",    "tool tip Command23 fa جمع",        "tool tip Command20 fa مثبت/منفي",
-    "tool tip Command21 fa مميز",     "tool tip Command22 fa حاصل",       "tool tip Command18 fa سينوس",
-    "tool tip Command24 fa کسينوس",   "tool tip Command25 fa آرکتانژانت", "tool tip Command26 fa لگاريتم",
-    "tool tip Command27 fa جزءصحيح",  "tool tip Command28 fa گرد شده",    "tool tip Command29 fa مبناي 16",
-    "tool tip Command30 fa مبناي 8",  "tool tip Command31 fa تانژانت",    "tool tip Command32 fa قدر مطلق",
-    "tool tip Command33 fa عدد نپرن", "tool tip Command34 fa مبناي 10",
-};
-
+// Through every language and back to the first.
 TEST_F(Presenter, TheLanguageSwitchSetsTheCaptionsThenTheToolTipsInTheirOrder) {
     press({calc::Key::Digit8, calc::Key::Subtract});
     const calc::CalcState before = presenter.state();
-    presenter.choose(ui::MenuCommand::SwitchLanguage);
-    EXPECT_EQ(presenter.state().Div_message, u"تقسيم بر صفر اشتباه است");
-    Calls expected = kPersianCaptions;
-    expected.insert(expected.end(), kPersianToolTips.begin(), kPersianToolTips.end());
-    EXPECT_EQ(view.only({"caption", "tool tip"}), expected);
-    EXPECT_EQ(presenter.state().Display, before.Display);
-    EXPECT_EQ(presenter.state().Op_pending, before.Op_pending);
-    EXPECT_EQ(Sorted(view.only({"name Command"})), Sorted(kPersianNames));
-    EXPECT_EQ(view.only({"name T1"}), Calls{"name T1 نمايشگر"});
-    view.take();
-
-    presenter.choose(ui::MenuCommand::SwitchLanguage);
-    EXPECT_EQ(presenter.state().Div_message, u"Error!Number/0 Invalid!");
-    const Calls back = view.only({"caption", "tool tip"});
-    ASSERT_EQ(back.size(), 33u);
-    EXPECT_EQ(Calls(back.begin(), back.begin() + 10), kEnglishCaptions);
-    for (std::size_t i = 10; i < back.size(); ++i) EXPECT_TRUE(back[i].ends_with(" en ")) << "no tool tip: " << back[i];
-    EXPECT_EQ(Sorted(view.only({"name Command"})), Sorted(kEnglishNames));
-    EXPECT_EQ(view.only({"name T1"}), Calls{"name T1 Display"});
+    for (std::size_t step = 1; step <= windowsuite::kLanguages; ++step) {
+        const std::size_t language = step % windowsuite::kLanguages;
+        view.take();
+        presenter.choose(ui::MenuCommand::SwitchLanguage);
+        EXPECT_EQ(presenter.state().Div_message, windowsuite::kDivMessages[language]);
+        EXPECT_EQ(view.only({"caption", "tool tip"}), CaptionsThenToolTips(language)) << "language " << language;
+        EXPECT_EQ(presenter.state().Display, before.Display);
+        EXPECT_EQ(presenter.state().Op_pending, before.Op_pending);
+        EXPECT_EQ(Sorted(view.only({"name Command"})), Sorted(KeyNames(language)));
+        EXPECT_EQ(view.only({"name T1"}), Calls{"name T1 " + U8(windowsuite::kDisplayNames[language])});
+    }
 }
 
 TEST_F(Presenter, TheBannerShowsOnAOrCapitalAAndShrinksToNothingThenStops) {
@@ -323,14 +254,13 @@ TEST_F(Presenter, TheBannerShowsOnAOrCapitalAAndShrinksToNothingThenStops) {
     for (const char16_t ignored : {u'b', u'1', u'\r'}) presenter.typeIntoDisplay(ignored);
     EXPECT_EQ(view.take(), Calls{});
 
+    const std::string banner = U8(windowsuite::kBanner);
     presenter.typeIntoDisplay(u'A');
-    EXPECT_EQ(view.take(), (Calls{"timer on", "display text  Qorvandel Love You             "}));
-    presenter.tickTimer1();
-    EXPECT_EQ(view.take(), (Calls{"display text  Qorvandel Love You            "}));
-    for (int tick = 2; tick <= 13; ++tick) presenter.tickTimer1();
-    EXPECT_EQ(view.take().back(), "display text  Qorvandel Love You");
-    for (int tick = 14; tick <= 31; ++tick) presenter.tickTimer1();
-    EXPECT_EQ(view.take().back(), "display text  ");
+    EXPECT_EQ(view.take(), (Calls{"timer on", "display text " + banner}));
+    for (std::size_t tick = 1; tick < banner.size(); ++tick) {
+        presenter.tickTimer1();
+        EXPECT_EQ(view.take(), Calls{"display text " + banner.substr(0, banner.size() - tick)}) << "tick " << tick;
+    }
     presenter.tickTimer1();
     EXPECT_EQ(view.take(), (Calls{"timer off", "display text "}));
     EXPECT_EQ(presenter.state().Op_pending, u"");

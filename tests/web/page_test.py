@@ -198,6 +198,23 @@ class Page:
                                   focused: document.activeElement.textContent,
                                   lang: text && text.lang, dir: text && text.dir};""")
 
+    def press(self, *keys):
+        """Keys pressed and released one after another, as the user types them, and awaited."""
+        chain = ActionChains(self.driver)
+        for key in keys:
+            chain.key_down(key).key_up(key)
+        chain.perform()
+        self.settle()
+
+    def focused(self):
+        return self.js("return document.activeElement.id")
+
+    def cdp(self, command, params=None):
+        """A command of Chromium's DevTools protocol; a browser without it skips the test."""
+        if not hasattr(self.driver, "execute_cdp_cmd"):
+            raise unittest.SkipTest("needs Chromium's DevTools protocol")
+        return self.driver.execute_cdp_cmd(command, params or {})
+
     def ax_tree(self):
         self.driver.execute_cdp_cmd("Accessibility.enable", {})
         return self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
@@ -330,6 +347,40 @@ class Geometry(PageTest):
         self.page.choose("standard")
         self.assertEqual(self.page.rect("T1"), [px(t) for t in DISPLAY_TWIPS])
 
+    def test_the_persian_caption_beside_the_icon(self):
+        gap = self.page.js("""const range = document.createRange();
+                              range.selectNodeContents(document.querySelector('.title-bar .caption'));
+                              return range.getBoundingClientRect().left
+                                     - document.querySelector('.title-bar .icon').getBoundingClientRect().right;""")
+        self.assertLessEqual(abs(gap - 3), 1)
+
+    # The window as drawn, in the screen's pixels: as wide as its outer width, its dark frame line
+    # included, in both views.
+    def test_the_frame_is_drawn_within_the_outer_width(self):
+        for view, width in (("standard", px(3360)), ("Sci", px(5985))):
+            with self.subTest(view):
+                self.page.choose(view)
+                row = self.page.js("const r = document.getElementById('Command19').getBoundingClientRect();"
+                                   "return Math.round(r.top + r.height / 2)")
+                png = self.page.driver.get_screenshot_as_base64()
+                drawn = self.page.run("""const done = arguments[2];
+                    const image = new Image();
+                    image.onload = () => {
+                      const canvas = document.createElement('canvas');
+                      [canvas.width, canvas.height] = [image.width, image.height];
+                      const context = canvas.getContext('2d');
+                      context.drawImage(image, 0, 0);
+                      const pixels = context.getImageData(0, arguments[1], image.width, 1).data;
+                      const page = [0x3a, 0x6e, 0xa5];  // the page's background
+                      const columns = [];
+                      for (let x = 0; x < image.width; x += 1)
+                        if (page.some((c, i) => pixels[4 * x + i] !== c)) columns.push(x);
+                      done([columns[0], columns.length, columns[columns.length - 1] - columns[0] + 1]);
+                    };
+                    image.src = 'data:image/png;base64,' + arguments[0];""", png, row)
+                left = self.page.js("return document.getElementById('Form1').getBoundingClientRect().left")
+                self.assertEqual(drawn, [left, width, width])
+
     def test_tab_passes_the_keys_out_of_reach(self):
         order = lambda: self.page.js("""
             return [...document.querySelectorAll('#T1, .key')].filter((e) => e.tabIndex >= 0 && !e.disabled)
@@ -386,7 +437,7 @@ class Menus(PageTest):
         self.page.settle()
         self.assertIsNone(self.page.open_box())
         chord("c")
-        self.assertEqual(self.page.open_box()["title"], "Color")
+        self.assertEqual(self.page.open_box()["title"], "رنگ", "in the language shown, Persian since Ctrl+L")
         body.send_keys(Keys.ESCAPE)
         self.page.settle()
         chord("x")
@@ -408,6 +459,74 @@ class Menus(PageTest):
         self.assertEqual(self.page.js("return document.activeElement.id"), "File")
         actions(Keys.ESCAPE)
         self.assertNotIn(self.page.js("return document.activeElement.id"), MENUS)
+
+    # Some browsers keep Ctrl+P, Ctrl+F or Ctrl+L for themselves; every command is reached through
+    # its menu by keyboard too: Alt alone or F10, the arrows both ways, Enter.
+    def test_every_command_through_its_menu_by_keyboard(self):
+        left, right, down, up, enter = Keys.ARROW_LEFT, Keys.ARROW_RIGHT, Keys.ARROW_DOWN, Keys.ARROW_UP, Keys.ENTER
+
+        def checked(name):
+            return self.page.element(name).get_attribute("aria-checked") == "true"
+        effects = {
+            "Sci": lambda: checked("Sci"),
+            "standard": lambda: checked("standard") and not checked("Sci"),
+            "Color": lambda: (self.page.open_box() or {}).get("title") == "Color",
+            "Fontitem": lambda: self.page.open_box() is None and self.page.focused() == "Fontitem",  # greyed
+            "Lang": lambda: self.page.js("return document.querySelector('#Lang .text').textContent") == "فارسي",
+            "Ab": lambda: (self.page.open_box() or {}).get("title") == "About",
+            "ExitItem": lambda: self.page.js("return document.getElementById('T1')") is None,
+        }
+        cases = [
+            ("Sci", [Keys.F10, left, left, down, down, enter], ["Sci"]),
+            ("standard", [Keys.ALT, right, down, enter], ["Sci", "standard"]),
+            ("Color", [Keys.F10, right, down, down, down, enter], []),
+            ("Fontitem", [Keys.ALT, left, left, down, down, down, down, enter], []),
+            ("Lang", [Keys.F10, right, down, up, enter], []),
+            ("Ab", [Keys.ALT, left, down, enter], []),
+            ("ExitItem", [Keys.F10, down, enter], []),
+        ]
+        for item, keys, first in cases:
+            with self.subTest(item):
+                self.page.load()
+                for earlier in first[:-1]:
+                    self.page.choose(earlier)
+                self.page.press(*keys)
+                self.assertTrue(effects[item](), f"{item}: focus on {self.page.focused()}")
+
+    def test_alt_alone_enters_and_leaves_the_menu_bar(self):
+        self.page.press(Keys.ALT)
+        self.assertEqual(self.page.focused(), "File")
+        self.page.press(Keys.ARROW_LEFT)
+        self.assertEqual(self.page.focused(), "Help")
+        self.page.press(Keys.ARROW_LEFT)
+        self.assertEqual(self.page.focused(), "View")
+        self.page.press(Keys.ALT)
+        self.assertEqual(self.page.focused(), "T1", "back to where the focus was")
+
+    # A shortcut is the letter the key types; where the layout types none, the key's place.
+    def test_shortcuts_by_the_letter_of_each_layout(self):
+        cases = [  # layout, the key's text, its place, the item it chooses
+            ("French", "a", "KeyQ", "Ab"), ("French", "q", "KeyA", None), ("French", "p", "KeyP", "Sci"),
+            ("French", "A", "KeyQ", "Ab"),  # with Shift
+            ("Persian", "ش", "KeyA", "Ab"), ("Persian", "ح", "KeyP", "Sci"), ("Persian", "م", "KeyL", "Lang"),
+            ("Persian", "ز", "KeyC", "Color"), ("Persian", "ط", "KeyX", "ExitItem"),
+            ("Persian", "ب", "KeyF", "Fontitem"),  # greyed: taken, and nothing happens
+        ]
+        for layout, key, code, item in cases:
+            with self.subTest(f"{layout} {key} ({code})"):
+                self.page.load()
+                taken = not self.page.js("""return document.activeElement.dispatchEvent(new KeyboardEvent('keydown',
+                    {key: arguments[0], code: arguments[1], ctrlKey: true, shiftKey: arguments[0] === 'A',
+                     bubbles: true, cancelable: true}));""", key, code)
+                self.page.settle()
+                box = self.page.open_box() or {}
+                chosen = [name for name, happened in [
+                    ("Ab", box.get("title") == "About"), ("Color", box.get("title") == "Color"),
+                    ("Sci", self.page.js("return !!document.querySelector('#Sci[aria-checked=true]')")),
+                    ("Lang", self.page.js("return !!document.querySelector('#Lang[lang=fa], #Lang [lang=fa]')")),
+                    ("ExitItem", self.page.js("return document.getElementById('T1')") is None)] if happened]
+                self.assertEqual(chosen, [item] if item not in (None, "Fontitem") else [])
+                self.assertEqual(taken, item is not None, "the page takes the keys of its shortcuts only")
 
 
 class MessageBoxes(PageTest):
@@ -442,6 +561,28 @@ class MessageBoxes(PageTest):
             self.page.settle()
         box = self.page.open_box()
         self.assertEqual((box["text"], box["lang"], box["dir"]), (DIV_MESSAGE_PERSIAN, "fa", "rtl"))
+        self.assertEqual(self.page.js("const b = document.querySelector('dialog[open] button');"
+                                      "return [b.textContent, b.lang, b.dir]"), ["تأييد", "fa", "rtl"])
+        self.assertEqual(self.page.js("return document.querySelector('dialog[open] [role=img]')"
+                                      ".getAttribute('aria-label')"), "هشدار")
+
+    # Over the window, as a desktop box is over its owner, in both views.
+    def test_boxes_centred_over_the_window(self):
+        def division():
+            for key in ("Command5", "Command7", "Command19", "Command12"):
+                self.page.element(key).click()
+                self.page.settle()
+        for view in ("standard", "Sci"):
+            for name, opens in (("division", division), ("Color", lambda: self.page.choose("Color"))):
+                with self.subTest(f"{name} in {view}"):
+                    self.page.load()
+                    self.page.choose(view)
+                    opens()
+                    centres = self.page.js("""return ['#Form1', 'dialog[open]'].map((s) => {
+                        const r = document.querySelector(s).getBoundingClientRect();
+                        return [r.left + r.width / 2, r.top + r.height / 2]; });""")
+                    for window_centre, box_centre in zip(*centres):
+                        self.assertAlmostEqual(box_centre, window_centre, delta=1)
 
 
 class ColourDialog(PageTest):
@@ -449,12 +590,16 @@ class ColourDialog(PageTest):
         return self.page.js("return getComputedStyle(document.getElementById('T1')).color")
 
     def pick(self, value, button):
+        """Opens the dialog, sets the chooser to value (None: as it opened) and closes it with button."""
         self.page.choose("Color")
         self.assertEqual(self.page.open_box()["title"], "Color")
-        self.page.js("document.getElementById('colour').value = arguments[0]", value)
+        shown = self.page.js("return document.getElementById('colour').value")
+        if value:
+            self.page.js("document.getElementById('colour').value = arguments[0]", value)
         self.page.js("[...document.querySelectorAll('dialog[open] button')].find((b) => b.textContent === arguments[0])"
                      ".click()", button)
         self.page.settle()
+        return shown
 
     def test_chosen_and_cancelled(self):
         self.page.click("Command14")
@@ -470,6 +615,17 @@ class ColourDialog(PageTest):
         self.page.click("Command16")
         self.assertEqual(self.colour(), "rgb(0, 255, 0)")
 
+    # The dialog opens on the colour confirmed last, before the display has shown it, black as any
+    # other; before the first, on the display's own.
+    def test_reopened_on_the_colour_confirmed(self):
+        self.assertEqual(self.pick("#ff0000", "OK"), "#000000")
+        self.page.click("Command14")  # the display turns red
+        for chosen in ("#123456", "#00ff00", "#000000", "#fedcba"):
+            with self.subTest(chosen):
+                self.pick(chosen, "OK")
+                self.assertEqual(self.pick(None, "Cancel"), chosen)
+                self.assertEqual(self.colour(), "rgb(255, 0, 0)", "the display keeps its colour until it changes")
+
 
 class Languages(PageTest):
     def caption(self, name):
@@ -477,11 +633,22 @@ class Languages(PageTest):
                                const t = e.querySelector('.text') || e;
                                return [t.textContent, t.lang, t.dir];""", name)
 
+    def window_marks(self):
+        """The window's language and direction, and the name of the title bar's close button."""
+        return self.page.js("""const w = document.getElementById('Form1');
+                               const close = w.querySelector('.title-bar .close');
+                               return [w.lang, w.dir, close.getAttribute('aria-label')];""")
+
     def test_switch_there_and_back(self):
         left = self.page.rect("Command1")
+        # "About", the first caption of "Ab", is none of the tables': it takes the window's language.
+        for name, text in ENGLISH_CAPTIONS_AFTER_SWITCH.items() - {("Ab", "About Qorvandel...")}:
+            self.assertEqual(self.caption(name), [text, "en", "ltr"], name)
+        self.assertEqual(self.window_marks(), ["en", "ltr", "Close"])
         self.page.choose("Lang")
         for name, text in PERSIAN_CAPTIONS.items():
             self.assertEqual(self.caption(name), [text, "fa", "rtl"], name)
+        self.assertEqual(self.window_marks(), ["fa", "rtl", "بستن"])
         for name, *_ in KEYS_TWIPS:
             self.assertEqual(self.page.element(name).get_attribute("title") or "", PERSIAN_TOOL_TIPS.get(name, ""),
                              name)
@@ -492,7 +659,8 @@ class Languages(PageTest):
                                           name), "ltr", f"{name}'s caption reads as in English")
         self.page.choose("Lang")
         for name, text in ENGLISH_CAPTIONS_AFTER_SWITCH.items():
-            self.assertEqual(self.caption(name)[0], text, name)
+            self.assertEqual(self.caption(name), [text, "en", "ltr"], name)
+        self.assertEqual(self.window_marks(), ["en", "ltr", "Close"])
         for name, *_ in KEYS_TWIPS:
             self.assertIsNone(self.page.js("return document.getElementById(arguments[0]).getAttribute('title')", name),
                               name)
@@ -544,6 +712,77 @@ class Banner(PageTest):
                                          return t1.value.substring(t1.selectionStart, t1.selectionEnd)"""), "1")
 
 
+class SmallScreens(PageTest):
+    """A phone and a zoomed page, in Chromium's device emulation: the whole window shows, scaled
+    down as one picture to fit the width; where there is room, at 15 twips to a CSS pixel."""
+    SCREENS = {
+        "a phone, 360 x 640 with touch": {"width": 360, "height": 640, "deviceScaleFactor": 3, "mobile": True},
+        "800 x 600 at 200%": {"width": 400, "height": 300, "deviceScaleFactor": 2, "mobile": False},
+    }
+    PADDING = 16  # the page's, each side of the window
+
+    def emulate(self, metrics):
+        self.page.cdp("Emulation.setDeviceMetricsOverride", metrics)
+        self.page.cdp("Emulation.setTouchEmulationEnabled", {"enabled": metrics["mobile"], "maxTouchPoints": 5})
+        self.addCleanup(self.page.cdp, "Emulation.setTouchEmulationEnabled", {"enabled": False})
+        self.addCleanup(self.page.cdp, "Emulation.clearDeviceMetricsOverride")
+        self.page.load()
+
+    def test_the_whole_window_shows(self):
+        for screen, metrics in self.SCREENS.items():
+            for view, outer in (("standard", 3360), ("Sci", 5985)):
+                with self.subTest(f"{view} on {screen}"):
+                    self.emulate(metrics)
+                    self.page.choose(view)
+                    seen = self.page.js("""
+                        const box = (e) => {
+                          const r = e.getBoundingClientRect();
+                          return [r.left, r.top, r.width, r.height]; };
+                        const keys = [...document.querySelectorAll('.key')].map((key) => {
+                          const [left, top, width, height] = box(key);
+                          const hit = document.elementFromPoint(left + width / 2, top + height / 2);
+                          return [key.id, width, hit && hit.closest('.key') === key]; });
+                        const viewport = document.documentElement;
+                        return {room: viewport.clientWidth, scrolls: viewport.scrollWidth > viewport.clientWidth,
+                                window: box(document.getElementById('Form1')),
+                                display: box(document.getElementById('T1')), keys, scale: visualViewport.scale};""")
+                    left, top, width, height = seen["window"]
+                    self.assertFalse(seen["scrolls"], "nothing to pan to")
+                    self.assertEqual(seen["scale"], 1)
+                    fits = px(outer) + 2 * self.PADDING <= seen["room"]
+                    self.assertAlmostEqual(width, px(outer) if fits else seen["room"] - 2 * self.PADDING, delta=0.5)
+                    self.assertLessEqual(left + width, seen["room"])
+                    self.assertLessEqual(sum(seen["display"][::2]), seen["room"], "the display's right end shows")
+                    scale = width / px(outer)
+                    keys = {name: (key_width, hit) for name, key_width, hit in seen["keys"]}
+                    for name, _, key_left, _, key_width, _ in KEYS_TWIPS:
+                        if view == "Sci" or name not in FUNCTION_KEYS:
+                            self.assertAlmostEqual(keys[name][0], px(key_width) * scale, delta=0.01, msg=name)
+                            self.assertTrue(keys[name][1], f"{name} is on the screen, and a tap on it reaches it")
+
+    # Over the window, yet on the screen: the About box is wider than the standard view.
+    def test_a_box_wider_than_the_window_shows_whole(self):
+        for screen, metrics in self.SCREENS.items():
+            with self.subTest(screen):
+                self.emulate(metrics)
+                self.page.choose("Ab")
+                left, right = self.page.js("const r = document.querySelector('dialog[open]').getBoundingClientRect();"
+                                           "return [r.left, r.right]")
+                self.assertGreaterEqual(left, 0)
+                self.assertLessEqual(right, self.page.js("return document.documentElement.clientWidth"))
+
+    def test_each_tap_presses_a_key_once(self):
+        self.emulate(self.SCREENS["a phone, 360 x 640 with touch"])
+        centre = self.page.js("const r = document.getElementById('Command14').getBoundingClientRect();"
+                              "return {x: r.left + r.width / 2, y: r.top + r.height / 2}")
+        for _ in range(4):  # one after another, as a double tap and more
+            self.page.cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [centre]})
+            self.page.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        self.page.settle()
+        self.assertEqual(self.page.display(), "1111")
+        self.assertEqual(self.page.js("return [visualViewport.scale, getSelection().toString()]"), [1, ""])
+
+
 class LongDisplay(PageTest):
     """Many presses queued on the page's own event path. A display of a million characters is the
     window suite page's (tests/web/form1_long_display_test.cpp), whose events run at once."""
@@ -590,6 +829,24 @@ class Accessibility(PageTest):
                          [("Standard", "true"), ("Scientific", "false")])
         self.assertIn(("Font", True), [(n, p.get("disabled")) for n, _, p in nodes.get("menuitem", [])])
 
+    def test_every_box_is_named_by_its_title(self):
+        def division():
+            for key in ("Command5", "Command7", "Command19", "Command12"):
+                self.page.element(key).click()
+                self.page.settle()
+        for opens, name in ((lambda: self.page.choose("Ab"), "About"), (division, "Media Error"),
+                            (lambda: self.page.choose("Color"), "Color")):
+            with self.subTest(name):
+                self.page.load()
+                opens()
+                dialogs = [n.get("name", {}).get("value") for n in self.page.ax_tree()
+                           if n.get("role", {}).get("value") == "dialog"]
+                self.assertEqual(dialogs, [name])
+                if name == "Color":
+                    named = [(n.get("role", {}).get("value"), n.get("name", {}).get("value"))
+                             for n in self.page.ax_tree()]
+                    self.assertIn(("ColorWell", "Color"), named)
+
     # A caption in letters is in the key's name, first, unless the description says it already.
     def test_key_names_hold_their_captions_in_both_languages(self):
         def names():
@@ -623,6 +880,22 @@ class Audit(PageTest):
         self.page.element("View").click()
         self.page.choose("Lang")
         self.assertEqual(self.audit(), [])
+
+    def test_no_violations_with_a_box_open(self):
+        for item in ("Ab", "Color"):
+            with self.subTest(item):
+                self.page.load()
+                self.page.choose(item)
+                self.assertEqual(self.audit(), [])
+
+    def test_no_violations_once_ended(self):  # the note, readable on the page's background
+        for language in ("English", "Persian"):
+            with self.subTest(language):
+                self.page.load()
+                if language == "Persian":
+                    self.page.choose("Lang")
+                self.page.choose("ExitItem")
+                self.assertEqual(self.audit(), [])
 
 
 class Lifecycle(PageTest):
@@ -684,6 +957,17 @@ class Lifecycle(PageTest):
         self.page.choose("ExitItem")
         self.assertIn("ended", self.page.js("return document.body.textContent"))
         self.assertIsNone(self.page.js("return document.getElementById('T1')"))
+        # The note reads well on the page's background: a contrast of 4.5 at least, as for body text.
+        note, page = self.page.js("""
+            const channels = (e, property) => getComputedStyle(e)[property].match(/\\d+/g).map(Number);
+            return [channels(document.querySelector('body *'), 'color'),
+                    channels(document.body, 'backgroundColor')];""")
+
+        def luminance(rgb):
+            linear = [c / 255 / 12.92 if c <= 10 else ((c / 255 + 0.055) / 1.055) ** 2.4 for c in rgb[:3]]
+            return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+        lighter, darker = sorted((luminance(note), luminance(page)), reverse=True)
+        self.assertGreaterEqual((lighter + 0.05) / (darker + 0.05), 4.5)
         self.page.load()
         self.assertEqual(self.page.display(), "")
 

@@ -84,7 +84,7 @@ class WebDriver final : public WindowDriver {
 public:
     // A new page as a reload makes it: the last one's window and boxes gone, then the start.
     WebDriver() {
-        for (const char* leftOver : {"#Form1", "dialog", "p.ended"}) {
+        for (const char* leftOver : {"#Form1", "dialog", "main.ended"}) {
             val found = Document().call<val>("querySelectorAll", std::string(leftOver));
             for (int i = 0; i < found["length"].as<int>(); ++i) found[i].call<void>("remove");
         }

@@ -35,8 +35,7 @@
   };
   Module.windowSuite = suite;
 
-  const buttonOf = (dialog, label) =>
-    [...dialog.querySelectorAll('.box-buttons button')].find((button) => button.textContent === label);
+  const buttonOf = (dialog, name) => dialog.querySelector(`.box-buttons button[value="${name}"]`);
 
   function answer(dialog) {
     const modalToForm = dialog.matches(':modal');
@@ -46,7 +45,7 @@
         title: dialog.querySelector('.box-title').textContent,
         text: dialog.querySelector('.box-text').textContent,
         icon: dialog.querySelector('.icon-exclamation') ? 1 : dialog.querySelector('[role="img"]') ? 2 : 0,
-        okButtonOnly: buttons.length === 1 && buttons[0].textContent === 'OK',
+        okButtonOnly: buttons.length === 1 && buttons[0].value === 'ok',
         modalToForm,
       });
       buttons[0].click();
@@ -54,10 +53,10 @@
       suite.colourDialogs += 1;
       suite.colourDialogsModal = suite.colourDialogsModal && modalToForm;
       if (suite.colourChoice === null) {
-        buttonOf(dialog, 'Cancel').click();
+        buttonOf(dialog, 'cancel').click();
       } else {
         dialog.querySelector('input[type="color"]').value = suite.colourChoice;
-        buttonOf(dialog, 'OK').click();
+        buttonOf(dialog, 'ok').click();
       }
     }
     suite.answer = dialog.returnValue;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/win32/form1_test_support.h"
+#include "tests/window/expected.h"
 #include "ui/controls.h"
 #include "ui/menus.h"
 #include "ui/win32/win32_text.h"
@@ -170,25 +171,15 @@ TEST(Form1Layout, AScreenReaderHearsEachControlsNameInEachLanguageAndWhichKeysAr
     // The first question of a client hands the names to the accessibility layer.
     const std::u16string displayName = AccessibleName(form.t1());
 
-    struct Named {
-        const char* caption;
-        std::u16string_view english;
-        std::u16string_view persian;
-    };
-    const Named named[] = {
-        {"_", u"Subtract", u"تفريق"},
-        {"+/-", u"Change sign", u"مثبت/منفي"},
-        {"Back Space", u"Back Space", u"Back Space (بازگشت)"},
-        {"Sqr", u"Sqr (Square root)", u"Sqr (جذر)"},
-        {"CDec", u"CDec (Decimal)", u"CDec (مبناي 10)"},
-        {"CE", u"CE (Clear entry)", u"CE (پاک کردن ورودي)"},
-        {"7", u"7", u"7"},
-    };
-    EXPECT_EQ(displayName, u"Display");
-    for (const Named& key : named) EXPECT_EQ(AccessibleName(form.keyWithCaption(key.caption)), key.english);
-    form.choose(ui::MenuRef("Lang").index);
-    for (const Named& key : named) EXPECT_EQ(AccessibleName(form.keyWithCaption(key.caption)), key.persian);
-    EXPECT_EQ(AccessibleName(form.t1()), u"نمايشگر");
+    // The names as the window suite writes them, in each language the switch runs through.
+    EXPECT_EQ(displayName, windowsuite::kDisplayNames[0]);
+    for (std::size_t language = 0; language < windowsuite::kLanguages; ++language) {
+        if (language > 0) form.choose(ui::MenuRef("Lang").index);
+        for (const windowsuite::ExpectedKey& key : windowsuite::kKeys)
+            EXPECT_EQ(AccessibleName(form.keyWithCaption(key.caption)), key.names[language])
+                << key.name << ", language " << language;
+        EXPECT_EQ(AccessibleName(form.t1()), windowsuite::kDisplayNames[language]);
+    }
 
     // The twelve keys beyond the standard view's edge are off the screen, and only there.
     const auto offScreen = [&form, &heard] {

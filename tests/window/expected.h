@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 
 #include "tests/window/window_driver.h"
@@ -21,6 +22,8 @@ inline constexpr int kDpis[] = {96, 144};
 // the window starts in, then Persian. A text of each language, in that order.
 inline constexpr std::size_t kLanguages = 2;
 using InEachLanguage = std::array<std::u16string_view, kLanguages>;
+// Each language's tag, as a text in it is marked.
+inline constexpr std::array<std::string_view, kLanguages> kLanguageTags{"en", "fa"};
 
 // A rectangle at each of the two DPIs the suite checks.
 struct Placed {
@@ -80,6 +83,13 @@ inline constexpr ExpectedKey kKeys[] = {
     {"Command34", "CDec", {{328, 152, 49, 33}, {492, 228, 74, 50}}, 34, true, {u"", u"\u0645\u0628\u0646\u0627\u064A 10"}, {u"CDec (Decimal)", u"CDec (\u0645\u0628\u0646\u0627\u064A 10)"}},
 };
 // clang-format on
+
+// The keys with a tool tip, in the order the language switch sets them.
+inline constexpr std::string_view kToolTipOrder[] = {
+    "Command1",  "Command3",  "Command7",  "Command8",  "Command12", "Command13", "Command17", "Command23",
+    "Command20", "Command21", "Command22", "Command18", "Command24", "Command25", "Command26", "Command27",
+    "Command28", "Command29", "Command30", "Command31", "Command32", "Command33", "Command34",
+};
 
 // What a screen reader calls the display.
 inline constexpr InEachLanguage kDisplayNames{u"Display", u"\u0646\u0645\u0627\u064A\u0634\u06AF\u0631"};
@@ -146,6 +156,13 @@ inline constexpr std::u16string_view kAboutText =
 
 // One blank, "Qorvandel Love You", 13 blanks.
 inline constexpr std::u16string_view kBanner = u" Qorvandel Love You             ";
+
+// The key of that control name in the table above.
+constexpr const ExpectedKey& KeyNamed(std::string_view name) {
+    for (const ExpectedKey& key : kKeys)
+        if (key.name == name) return key;
+    throw std::invalid_argument("no such key");  // in a constant, fails the build
+}
 
 // The key of a caption in the table above.
 constexpr const ExpectedKey* KeyOfCaption(std::string_view caption) {

@@ -2,14 +2,17 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStyleOptionButton>
+#include <QStylePainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 
 namespace ui {
@@ -67,6 +70,20 @@ void SquareCorner(QImage& drawn, bool right, bool bottom, int block) {
             drawn.setPixel(x(i), y(j), i >= j ? drawn.pixel(x(block), y(j)) : drawn.pixel(x(i), y(block)));
 }
 
+// What a key's drawing depends on, as the pixmap cache's key: written by one call,
+// as the key is looked up at every paint of a key.
+QString CacheKey(const char* what, const QStyleOptionButton& option, QSize size, qreal ratio, int corners,
+                 const QPalette& palette) {
+    char key[128];
+    const int length = std::snprintf(key, sizeof key, "calc-key-%s-%x-%x-%dx%d-%d-%x-%llx", what, uint(option.state),
+                                     uint(option.features), size.width(), size.height(), int(std::lround(ratio * 1000)),
+                                     corners, static_cast<unsigned long long>(palette.cacheKey()));
+    return QString::fromLatin1(key, std::min<qsizetype>(length, sizeof key - 1));
+}
+
+bool IsRight(int corner) { return corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner; }
+bool IsBottom(int corner) { return corner == Qt::BottomLeftCorner || corner == Qt::BottomRightCorner; }
+
 }  // namespace
 
 KeyButton::KeyButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
@@ -91,22 +108,19 @@ void KeyButton::setSquareCorners(const std::array<bool, 4>& square) {
     update();
 }
 
-void KeyButton::paintEvent(QPaintEvent* event) {
-    QPushButton::paintEvent(event);
-    if (std::ranges::none_of(squareCorners_, std::identity{})) return;
-
+void KeyButton::paintEvent(QPaintEvent*) {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != std::floor(ratio)) return paintAtFractionalScale(ratio);
+    // As QPushButton paints itself; the corners then go on with the same painter.
+    QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const qreal ratio = devicePixelRatioF();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    if (std::ranges::none_of(squareCorners_, std::identity{})) return;
+
     const int block = int(std::ceil(kCornerPixels * ratio));
     // Keys of one size in one state have the same corners: they are drawn once.
-    const QString key = QStringLiteral("calc-key-corners-%1-%2-%3x%4-%5-%6")
-                            .arg(uint(option.state))
-                            .arg(uint(option.features))
-                            .arg(width())
-                            .arg(height())
-                            .arg(ratio)
-                            .arg(palette().cacheKey());
+    const QString key = CacheKey("corners", option, size(), ratio, 0xF, palette());
     QPixmap corners;
     if (!QPixmapCache::find(key, &corners)) {
         // The corners alone, and the row and column past each, drawn again off
@@ -130,16 +144,59 @@ void KeyButton::paintEvent(QPaintEvent* event) {
         QPixmapCache::insert(key, corners);
     }
 
-    QPainter painter(this);
     for (int corner = 0; corner < 4; ++corner) {
         if (!squareCorners_[corner]) continue;
-        const bool right = corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner;
-        const bool bottom = corner == Qt::BottomLeftCorner || corner == Qt::BottomRightCorner;
+        const bool right = IsRight(corner);
+        const bool bottom = IsBottom(corner);
         const QRect logical(right ? width() - kCornerPixels : 0, bottom ? height() - kCornerPixels : 0, kCornerPixels,
                             kCornerPixels);
         const QRect device(right ? corners.width() - block : 0, bottom ? corners.height() - block : 0, block, block);
         painter.drawPixmap(logical, corners, device);
     }
+}
+
+// At a scale such as 1.5 a style's one-pixel lines fall between device pixels and
+// show as two soft ones. The key's frame, and its focus mark, are drawn instead
+// in whole device pixels, at the largest whole scale below the screen's, onto the
+// device pixel grid; a key's right and bottom lines then fall on the same device
+// pixels as its neighbours' left and top ones. The caption is drawn as ever.
+void KeyButton::paintAtFractionalScale(qreal ratio) {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const int whole = std::max(1, int(ratio));
+    const QSize device(int(width() * ratio), int(height() * ratio));
+    int squared = 0;
+    for (int corner = 0; corner < 4; ++corner) squared |= int(squareCorners_[corner]) << corner;
+    const QString key = CacheKey("frame", option, device, whole, squared, palette());
+    QPixmap frame;
+    if (!QPixmapCache::find(key, &frame)) {
+        QImage drawn(device, QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(whole);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter offscreen(&drawn);
+            // The whole button as the style draws it, focus included, but no caption.
+            QStyleOptionButton scaled = option;
+            scaled.rect = QRect(QPoint(0, 0), device / whole);
+            scaled.text.clear();
+            scaled.icon = QIcon();
+            style()->drawControl(QStyle::CE_PushButton, &scaled, &offscreen, this);
+        }
+        for (int corner = 0; corner < 4; ++corner)
+            if (squareCorners_[corner]) SquareCorner(drawn, IsRight(corner), IsBottom(corner), kCornerPixels * whole);
+        frame = QPixmap::fromImage(std::move(drawn));
+        QPixmapCache::insert(key, frame);
+    }
+
+    QPainter painter(this);
+    // The key's corner may lie between device pixels; the frame goes to the nearest one.
+    const QPointF corner = painter.deviceTransform().map(QPointF(0, 0));
+    painter.translate((std::round(corner.x()) - corner.x()) / ratio, (std::round(corner.y()) - corner.y()) / ratio);
+    frame.setDevicePixelRatio(ratio);
+    painter.drawPixmap(QPointF(0, 0), frame);
+    painter.resetTransform();
+    option.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, this);
 }
 
 void KeyButton::keyPressEvent(QKeyEvent* event) {

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "ui/brand.h"
-#include "ui/display_text.h"
 #include "ui/placement.h"
 #include "ui/win32/common_controls.h"
 #include "ui/win32/dpi.h"
@@ -442,7 +441,7 @@ void Form1::accessibilityAsked() {
 }
 
 void Form1::showDisplayText(std::u16string_view text) {
-    const std::wstring shown = Wide(ShownDisplayText(text));
+    const std::wstring shown = Wide(text);
     SetWindowTextW(t1_, shown.c_str());
     // The text put the caret at its start: the caret, and with it the view, to the
     // end, where the digits being typed are.
