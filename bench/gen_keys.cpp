@@ -157,13 +157,14 @@ private:
     std::string FarExponent(std::string_view base) {
         double value = 0;
         std::from_chars(base.data(), base.data() + base.size(), value);
-        const double ln = calc::math::Log(value);
-        if (Chance(30)) {
+        const double ln = calc::math::Log(value);  // 0 for a base of 1, whose powers are all 1
+        if (ln != 0 && Chance(30)) {
             const double limit = calc::math::Log(Chance(50) ? DBL_MAX : DBL_TRUE_MIN);
             return Decimal(std::llround(limit / ln * 1e4) - Below(100), 4);
         }
         // Near 1, exponents that take the power anywhere in the range of doubles.
-        const auto scale = static_cast<std::uint32_t>(std::fabs(ln) < 0.1 ? 1000 / std::fabs(ln) : 3000);
+        const double magnitude = std::fabs(ln);
+        const auto scale = static_cast<std::uint32_t>(magnitude > 0 && magnitude < 0.1 ? 1000 / magnitude : 3000);
         const auto whole = static_cast<std::int64_t>(random_() % (scale + 1));
         const std::int64_t exponent = Chance(50) ? -whole : whole;
         return Chance(30) ? Decimal(exponent * 100 + Below(100), 2) : std::to_string(exponent);

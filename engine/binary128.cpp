@@ -114,7 +114,7 @@ Quad Exp(double x) { return ExpOfSum(x, 0); }
 Quad Log(double x) {
     if (std::isnan(x) || x == HUGE_VAL) return x;
     if (x < 0) return NAN;
-    if (x == 0) return -HUGE_VAL;
+    if (x == 0) return -static_cast<Quad>(HUGE_VAL);
     const Sum log = LogOf(x);
     return log.high + log.low;
 }
