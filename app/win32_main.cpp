@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include "ui/win32/form1.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
@@ -12,12 +10,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     // share it; Windows closes it when the program ends.
     CreateMutexW(nullptr, FALSE, L"Global\\" CALC_RUNNING_MUTEX);
 
-    // Before the window exists. Its result does not matter: without the classes the
-    // keys still work, only the tool tips stay away.
-    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_USEREX_CLASSES | ICC_BAR_CLASSES};
-    InitCommonControlsEx(&classes);
-
-    const HWND form = ui::win32::CreateForm1(instance);
+    const HWND form = ui::win32::CreateForm1(instance, ui::win32::TheSystem());
     if (!form) return 1;
     ShowWindow(form, show);
 

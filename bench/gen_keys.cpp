@@ -135,12 +135,16 @@ private:
         return n < 0 ? '-' + text : text;
     }
 
-    // A base between 0.3 and 3 with up to four decimals, or one within 10^-14 to 10^-2 of 1.
+    // A number near 1: within 10^-4 to 10^-3 of it, as close as the four decimals of a
+    // stored operand come, or for a function key as close as 10^-16.
+    std::string NearOne(unsigned most_zeros) {
+        const std::string zeros(1 + Below(most_zeros), Chance(50) ? '0' : '9');
+        return (zeros[0] == '0' ? "1." : "0.") + zeros + static_cast<char>('1' + Below(9));
+    }
+
+    // A base between 0.3 and 3 with up to four decimals, or one near 1.
     std::string FarBase() {
-        if (Chance(25)) {
-            const std::string zeros(1 + Below(13), Chance(50) ? '0' : '9');
-            return (zeros[0] == '0' ? "1." : "0.") + zeros + RandomDigits(1 + Below(3));
-        }
+        if (Chance(25)) return NearOne(3);
         const unsigned whole = Below(3);
         // One draw a statement: the order of a sum's operands is the compiler's.
         std::string text = std::to_string(whole) + '.';
@@ -149,20 +153,19 @@ private:
     }
 
     // An exponent for base: whole up to 3000, or with decimals; for a base near 1 up to
-    // 10^15; now and then one that puts the power next to the largest or the smallest double.
+    // 10^7; now and then one that puts the power next to the largest or the smallest double.
     std::string FarExponent(std::string_view base) {
         double value = 0;
         std::from_chars(base.data(), base.data() + base.size(), value);
-        const double ln = calc::math::Log(value);
-        if (Chance(30)) {
+        const double ln = calc::math::Log(value);  // 0 for a base of 1, whose powers are all 1
+        if (ln != 0 && Chance(30)) {
             const double limit = calc::math::Log(Chance(50) ? DBL_MAX : DBL_TRUE_MIN);
             return Decimal(std::llround(limit / ln * 1e4) - Below(100), 4);
         }
         // Near 1, exponents that take the power anywhere in the range of doubles.
-        const auto scale =
-            static_cast<std::uint64_t>(std::fabs(ln) < 0.1 ? std::fmin(1e15, 1000 / std::fabs(ln)) : 3000);
-        const std::uint64_t high = random_();
-        const auto whole = static_cast<std::int64_t>(((high << 32) | random_()) % (scale + 1));
+        const double magnitude = std::fabs(ln);
+        const auto scale = static_cast<std::uint32_t>(magnitude > 0 && magnitude < 0.1 ? 1000 / magnitude : 3000);
+        const auto whole = static_cast<std::int64_t>(random_() % (scale + 1));
         const std::int64_t exponent = Chance(50) ? -whole : whole;
         return Chance(30) ? Decimal(exponent * 100 + Below(100), 2) : std::to_string(exponent);
     }
@@ -187,7 +190,7 @@ private:
             break;
         case 2:  // Log near 1, or of a power anywhere from the smallest to the largest double
             if (Chance(50)) {
-                Type(FarBase());
+                Type(NearOne(15));
             } else {
                 FarPower();
             }

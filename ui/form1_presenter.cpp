@@ -3,6 +3,7 @@
 #include "ui/banner.h"
 #include "ui/brand.h"
 #include "ui/controls.h"
+#include "ui/display_text.h"
 
 namespace ui {
 
@@ -98,10 +99,11 @@ void Form1Presenter::nameControls(Language language) {
 void Form1Presenter::showDisplay() {
     // Writing the text a box already holds would still drop its selection and move
     // its caret; a step that leaves the display as it was keeps both. Each change
-    // takes the colour last confirmed in the colour dialog.
+    // takes the colour last confirmed in the colour dialog. Every front-end's box
+    // holds the same part of a long display.
     if (state_.Display == shownDisplay_) return;
     shownDisplay_ = state_.Display;
-    view_.showDisplayText(shownDisplay_);
+    view_.showDisplayText(ShownDisplayText(shownDisplay_));
     if (textColour_) view_.setDisplayColour(*textColour_);
 }
 

@@ -51,8 +51,9 @@ public:
     virtual void setKeyAccessibleName(KeyRef key, std::u16string_view name) = 0;
     virtual void setDisplayAccessibleName(std::u16string_view name) = 0;
 
-    // The display's text is written only when it changed, and the caret and any
-    // selection then go to the text's end, where the digits being typed are.
+    // The display's text as the box holds it (a long display cut, ui/display_text.h),
+    // written only when the display changed; the caret and any selection then go to
+    // the text's end, where the digits being typed are.
     virtual void showDisplayText(std::u16string_view text) = 0;
     virtual void setDisplayColour(Rgb colour) = 0;
 

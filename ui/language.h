@@ -127,6 +127,19 @@ inline constexpr Texts kClearEntryName{{u"Clear entry", u"پاک کردن ورو
 // The division-by-zero message of the operator keys.
 inline constexpr Texts kDivMessage{{calc::kDivMessageEnglish, u"تقسيم بر صفر اشتباه است"}};
 
+// The window system's own texts, where a front-end draws them itself (the web page): the
+// boxes' buttons, the colour chooser's title, the names of the title bar's close button and of
+// the boxes' icon, and the note that the calculator has ended. They follow the language shown.
+inline constexpr Texts kOkText{{u"OK", u"تأييد"}};
+inline constexpr Texts kCancelText{{u"Cancel", u"لغو"}};
+inline constexpr Texts kColourTitle{{u"Color", u"رنگ"}};
+inline constexpr Texts kCloseName{{u"Close", u"بستن"}};
+inline constexpr Texts kExclamationName{{u"Exclamation", u"هشدار"}};
+inline constexpr Texts kEndedNote{{u"The calculator has ended. Reload the page to start it again.",
+                                   u"ماشين حساب بسته شد. براي شروع دوباره، صفحه را دوباره بارگذاري کنيد."}};
+inline constexpr std::array kWindowSystemTexts{&kOkText,    &kCancelText,      &kColourTitle,
+                                               &kCloseName, &kExclamationName, &kEndedNote};
+
 // A key's tool tip in a language: "" for none.
 constexpr std::u16string_view ToolTip(calc::Key key, Language language) {
     const auto row = std::ranges::find(kKeyToolTips, key, &KeyToolTip::key);
@@ -153,6 +166,7 @@ constexpr bool Blank(std::u16string_view text) { return text.empty(); }
 constexpr bool EveryLanguageHas(const Texts& texts) { return std::ranges::none_of(texts.inLanguage, Blank); }
 static_assert(std::ranges::all_of(kMenuCaptions, [](const MenuCaption& row) { return EveryLanguageHas(row.text); }));
 static_assert(EveryLanguageHas(kDivMessage) && EveryLanguageHas(kDisplayName) && EveryLanguageHas(kClearEntryName));
+static_assert(std::ranges::all_of(kWindowSystemTexts, [](const Texts* texts) { return EveryLanguageHas(*texts); }));
 static_assert(std::ranges::all_of(kKeyToolTips, [](const KeyToolTip& row) {
     return std::ranges::none_of(row.text.inLanguage.begin() + 1, row.text.inLanguage.end(), Blank);
 }));

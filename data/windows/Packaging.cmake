@@ -24,3 +24,5 @@ file(STRINGS ${PROJECT_SOURCE_DIR}/data/desktop-entry.desktop.in CPACK_CALC_SHOR
 string(REPLACE "Comment=" "" CPACK_CALC_SHORTCUT_COMMENT "${CPACK_CALC_SHORTCUT_COMMENT}")
 file(STRINGS ${PROJECT_SOURCE_DIR}/data/desktop-entry.desktop.in CPACK_CALC_SHORTCUT_COMMENT_FA REGEX "^Comment\\[fa\\]=" ENCODING UTF-8)
 string(REPLACE "Comment[fa]=" "" CPACK_CALC_SHORTCUT_COMMENT_FA "${CPACK_CALC_SHORTCUT_COMMENT_FA}")
+# The installer's Uninstall.exe (CMakeLists.txt here), which cpack copies from the build.
+set(CPACK_CALC_UNINSTALL_LAUNCHER ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/uninstall-launcher${CMAKE_EXECUTABLE_SUFFIX})

@@ -193,6 +193,9 @@ def hard_cases():
         base = 1 + rand.choice([-1, 1]) * rand.randint(1, 999) * 10.0 ** -rand.randint(5, 17)
         exponent = rand.uniform(ln_smallest - 1, ln_largest + 1) / math.log(base)
         cases.append(("pow", (base, float(round(exponent)) if rand.random() < 0.5 else exponent)))
+    for k in range(1, 10):  # the bases nearest 1 that an operand's four decimals hold
+        for base in (1 + k * 1e-4, 1 - k * 1e-4):
+            cases += [("pow", (base, round(rand.uniform(ln_smallest - 1, ln_largest + 1) / math.log(base), 1)))]
     for _ in range(40):  # negative bases, whole exponents
         cases.append(("pow", (-typed(0.3, 3, 4, rand), float(rand.randint(-3000, 3000)))))
     # exp next to its limits: the largest double near 709.78, the smallest normal near

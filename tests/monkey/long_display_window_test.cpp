@@ -1,8 +1,8 @@
-// A display of a million characters: T1 shows all of them, and the window stays
-// usable, painting, moving the caret, calculating and switching its views and
-// language. Typing a million digits through the window's buttons would lay out the
-// display text a million times, so the digits go through the engine's keys on the
-// window's own state, and only the keys after them are clicked.
+// A display of a million characters: T1 holds an ellipsis and its last 1023, the
+// engine keeps all of them, and the window stays usable, painting, moving the
+// caret, calculating and switching its views and language. Typing a million digits through the window's buttons would
+// lay out the display text a million times, so the digits go through the engine's keys on the window's own state, and
+// only the keys after them are clicked.
 
 #include <QAction>
 #include <QLineEdit>
@@ -29,13 +29,17 @@ private slots:
     void init();
     void cleanup() { form_.reset(); }
 
-    void showsEveryCharacter();
+    void showsItsEnd();
     void failingKeysLeaveItShown();
     void staysUsable();
 
 private:
     QLineEdit* t1() { return form_->findChild<QLineEdit*>(QStringLiteral("T1")); }
-    bool showsTheEngineDisplay() { return t1()->text() == ui::ToQString(form_->state().Display); }
+    // An ellipsis, then the display's last 1023 characters.
+    bool showsTheEngineDisplay() {
+        const QString display = ui::ToQString(form_->state().Display);
+        return t1()->text() == QChar(0x2026) + display.right(1023);
+    }
 
     std::unique_ptr<ui::Form1> form_;
 };
@@ -53,15 +57,16 @@ void LongDisplayWindowTest::init() {
     ClickKeys(*form_, {"9"});
 }
 
-void LongDisplayWindowTest::showsEveryCharacter() {
-    QCOMPARE(t1()->text().size(), kLength);
+void LongDisplayWindowTest::showsItsEnd() {
+    QCOMPARE(form_->state().Display.size(), std::size_t(kLength));
+    QCOMPARE(t1()->text().size(), 1024);
     QVERIFY(showsTheEngineDisplay());
     // Painted, with the caret at either end and the whole text selected.
     QVERIFY(!form_->grab().isNull());
     QTest::keyClick(t1(), Qt::Key_Home);
     QCOMPARE(t1()->cursorPosition(), 0);
     QTest::keyClick(t1(), Qt::Key_End, Qt::ShiftModifier);
-    QCOMPARE(t1()->selectedText().size(), kLength);
+    QCOMPARE(t1()->selectedText().size(), 1024);
     QVERIFY(!form_->grab().isNull());
 }
 
@@ -70,10 +75,10 @@ void LongDisplayWindowTest::failingKeysLeaveItShown() {
     Choose(*form_, "Sci");
     for (const calc::KeyInfo& info : calc::kKeys)
         if (!calc::NeverFails(info.key)) ClickKeys(*form_, {ui::ToQString(info.caption)});
-    QCOMPARE(t1()->text().size(), kLength);
+    QCOMPARE(form_->state().Display.size(), std::size_t(kLength));
     QVERIFY(showsTheEngineDisplay());
     ClickKeys(*form_, {"Back Space"});
-    QCOMPARE(t1()->text().size(), kLength - 1);
+    QCOMPARE(form_->state().Display.size(), std::size_t(kLength - 1));
     QVERIFY(showsTheEngineDisplay());
 }
 

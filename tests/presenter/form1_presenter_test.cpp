@@ -182,6 +182,20 @@ TEST_F(Presenter, AKeyWritesTheDisplayOnlyWhenItChanges) {
     EXPECT_EQ(view.take(), (Calls{"display text 12."}));
 }
 
+// Every front-end's box holds a display of up to 1024 characters whole, a longer one
+// as an ellipsis and its last 1023 characters; the display itself stays whole.
+TEST_F(Presenter, ALongDisplayIsHandedToTheViewAsItsEnd) {
+    press({calc::Key::Digit1});
+    for (int i = 0; i < 1023; ++i) press({calc::Key::Digit2});
+    const std::string whole = "1" + std::string(1023, '2');
+    EXPECT_EQ(view.take().back(), "display text " + whole);
+    press({calc::Key::Digit3});
+    EXPECT_EQ(view.take(), Calls{"display text \u2026" + std::string(1022, '2') + "3"});
+    EXPECT_EQ(presenter.state().Display.size(), 1025u);
+    press({calc::Key::BackSpace});
+    EXPECT_EQ(view.take(), Calls{"display text " + whole});
+}
+
 TEST_F(Presenter, AFailingKeyBeepsAndShowsWhatItsEarlierStepsWrote) {
     // Sqr stores the display's number, then fails on the square root of -4.
     press({calc::Key::Digit4, calc::Key::Sign});

@@ -1,50 +1,55 @@
 #!/usr/bin/python3
-"""The web page in headless Chromium, driven through WebDriver (chromium-driver, python3-selenium).
+"""The web page in a browser engine (tests/web/browsers.py: Chromium, Firefox or WebKitGTK).
 
-    page_test.py --site build/web/site --program build/web/tests/web/page-program --traces traces.json
-                 --expected expected.json [unittest arguments, e.g. Geometry]
+    page_test.py --engine firefox --site build/web/site --program build/web/tests/web/page-program \
+                 --traces traces.json --expected expected.json [unittest arguments, e.g. Geometry]
+    page_test.py --groups     # the groups, one a line, which CMake runs in every engine
 
 Each test loads the page afresh, so it starts from the start-up sequence. The expected figures
 are the window suite's, written by hand from the calculator's description (tests/window/expected.h),
 through expected-json: pixel rectangles at 15 twips to a CSS pixel, every caption and text; the
 menus' shortcuts and roles and the page's outer widths are this file's own. The traces come from
 the engine's trace fixtures, through trace-json. Nothing here sleeps: Timer1 is ticked by
-the test, and each event is awaited until the page has finished it.
+the test, and each event is awaited until the page has finished it. What an engine cannot be
+made to do is skipped there, by name, with the reason; when every test it ran was skipped, the
+run exits with SKIPPED, which CTest reports as a skip.
 """
 import argparse
+import collections
 import functools
 import http.server
 import json
 import os
 import runpy
 import sys
-import tempfile
 import threading
 import unittest
 import urllib.parse
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.common.action_chains import ActionChains
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browsers  # noqa: E402
 
 
 # The page before the window is drawn into it at build time.
 TEMPLATE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ui", "web", "index.html")
 SERVE_WEB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web")
 ServeWebHandler = runpy.run_path(SERVE_WEB, run_name="serve_web")["Handler"]
+SKIPPED = 77  # the exit status of a run that skipped every test it ran
 
 
 class Handler(ServeWebHandler):
     """The page's folder as scripts/serve-web serves it, with the page's program as the tests build it:
-    the same objects and one entry point more, which reads the calculator's state (page_state.cpp)."""
+    the same objects and one entry point more, which reads the calculator's state (page_state.cpp).
+    Each answer is written down in the server's log."""
 
     def translate_path(self, path):
         name = urllib.parse.urlsplit(path).path.rsplit("/", 1)[-1]
         if name in ("calc.js", "calc.wasm"):
             return os.path.join(ARGS.program, name)
         return super().translate_path(path)
+
+    def log_request(self, code="-", size="-"):
+        self.server.answered.append((urllib.parse.urlsplit(self.path).path, int(code)))
 
 
 ARGS = None
@@ -101,33 +106,38 @@ class Page:
         """handler: the server's request handler; the page's folder served as serve-web does by default."""
         self.server = http.server.ThreadingHTTPServer(
             ("127.0.0.1", 0), handler or functools.partial(Handler, directory=ARGS.site))
+        self.server.answered = []  # (path, status) of every request, in order
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
-        self.profile = tempfile.TemporaryDirectory()
-        options = webdriver.ChromeOptions()
-        options.binary_location = "/usr/bin/chromium"
-        for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                     "--window-size=800,600", f"--user-data-dir={self.profile.name}"):
-            options.add_argument(flag)
-        if os.geteuid() == 0:
-            options.add_argument("--no-sandbox")
-        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-        self.driver.set_script_timeout(120)
+        self.browser = browsers.launch(ARGS.engine)
+        self.serving = True
 
     def close(self):
-        self.driver.quit()
-        self.server.shutdown()
-        self.server.server_close()
-        self.profile.cleanup()
+        self.browser.quit()
+        self.stop_serving()
 
-    def load(self):
-        self.driver.get(self.url)
-        self.run("""
+    def stop_serving(self):
+        """The server gone: every request from now on is refused, as with no network."""
+        if self.serving:
+            self.server.shutdown()
+            self.server.server_close()
+            self.serving = False
+
+    def load(self, url=None):
+        self.browser.open(url or self.url)
+        self.wait_for_start()
+
+    def wait_for_start(self):
+        """Waits until the page's program has started; fails at once on a document that is not the page."""
+        opened = self.run("""
             const done = arguments[arguments.length - 1];
-            const ready = () => window.form1 && document.getElementById('Command34') ? form1.idle().then(() => done())
-                                                                                       : setTimeout(ready, 10);
+            const ready = () => {
+              if (window.form1 && document.getElementById('Command34')) form1.idle().then(() => done(true));
+              else if (document.readyState !== 'loading' && !document.getElementById('Form1')) done(false);
+              else setTimeout(ready, 10);
+            };
             ready();""")
+        assert opened, f"not the page but: {self.js('return document.title + document.body.innerText')!r}"
         self.js(RECORD_BOXES)
 
     def stop_clock(self):
@@ -136,21 +146,39 @@ class Page:
                 "form1.setTimer1Running = (running) => { form1.timer1Running = running; };")
 
     def run(self, script, *args):
-        return self.driver.execute_async_script(script, *args)
+        return self.browser.run(script, *args)
 
     def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
+        return self.browser.js(script, *args)
 
     def settle(self):
         """Waits until the page has handled every event; leaves an open box open."""
         return self.run(SETTLE + "settle(false).then(done);")
 
-    def element(self, name):
-        return self.driver.find_element(By.ID, name)
+    def click(self, name, settle=True):
+        self.browser.click(name)
+        if settle:
+            self.settle()
 
-    def click(self, name):
-        self.element(name).click()
+    def keys(self, *keys):
+        """Keys pressed (browsers.KEYS) and text typed into the focused element, then awaited."""
+        self.browser.keys(*keys)
         self.settle()
+
+    def chord(self, modifier, key):
+        self.browser.chord(modifier, key)
+        self.settle()
+
+    def attribute(self, name, attribute):
+        return self.js("return document.getElementById(arguments[0]).getAttribute(arguments[1])", name, attribute)
+
+    def text(self, name, part=None):
+        """An element's text, or that of its child of the class part."""
+        return self.js("""const e = document.getElementById(arguments[0]);
+                          return (arguments[1] ? e.querySelector('.' + arguments[1]) : e).textContent;""", name, part)
+
+    def focused(self):
+        return self.js("return document.activeElement.id")
 
     def display(self):
         return self.js("return document.getElementById('T1').value")
@@ -169,9 +197,8 @@ class Page:
         """Chooses a menu item with the mouse: its menu's title, then the item."""
         menu = self.js("return document.getElementById(arguments[0]).closest('.menu').querySelector('.menu-title').id",
                        name)
-        self.element(menu).click()
-        self.element(name).click()
-        self.settle()
+        self.browser.click(menu)
+        self.click(name)
 
     def open_box(self):
         return self.js("""const d = document.querySelector('dialog[open]');
@@ -183,9 +210,55 @@ class Page:
                                   focused: document.activeElement.textContent,
                                   lang: text && text.lang, dir: text && text.dir};""")
 
-    def ax_tree(self):
-        self.driver.execute_cdp_cmd("Accessibility.enable", {})
-        return self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+    def press(self, *keys):
+        """Keys pressed and released one after another, as the user types them, and awaited."""
+        self.browser.press(*keys)
+        self.settle()
+
+    def element(self, name):
+        """An element, clicked and read as WebDriver's are."""
+        return Element(self, name)
+
+    def screenshot(self):
+        """The page as shown, a PNG in base64."""
+        return self.browser.screenshot()
+
+    def cdp(self, command, params=None):
+        """A command of Chromium's DevTools protocol; a browser without it skips the test."""
+        if not hasattr(self.browser, "cdp"):
+            raise unittest.SkipTest("needs Chromium's DevTools protocol")
+        return self.browser.cdp(command, params)
+
+
+class Element:
+    def __init__(self, page, name):
+        self.page, self.name = page, name
+
+    def click(self):
+        self.page.browser.click(self.name)
+
+    def get_attribute(self, attribute):
+        return self.page.attribute(self.name, attribute)
+
+
+def only_in(engine, reason):
+    """Marks a test or a group that runs in one engine only, skipped in the others with the reason."""
+    def skip_elsewhere():
+        if ARGS.engine != engine:
+            raise unittest.SkipTest(f"{engine} only: {reason}")
+
+    def mark(target):
+        if isinstance(target, type):
+            set_up = target.setUpClass.__func__
+            target.setUpClass = classmethod(lambda cls: (skip_elsewhere(), set_up(cls)))
+            return target
+
+        @functools.wraps(target)
+        def test(self, *args):
+            skip_elsewhere()
+            return target(self, *args)
+        return test
+    return mark
 
 
 # Clicks through the open boxes' OK buttons when asked, and waits for the page's events.
@@ -289,12 +362,9 @@ class Geometry(PageTest):
 
     def test_controls_in_their_places(self):
         for key in EXPECTED.keys:
-            name = key["name"]
-            with self.subTest(name):
-                self.assertEqual(self.page.rect(name), key["rect"]["96"])
-                self.assertEqual(self.page.element(name).text if name not in EXPECTED.function_keys else
-                                 self.page.js("return document.getElementById(arguments[0]).textContent", name),
-                                 key["caption"])
+            with self.subTest(key["name"]):
+                self.assertEqual(self.page.rect(key["name"]), key["rect"]["96"])
+                self.assertEqual(self.page.text(key["name"]), key["caption"])
         for outline in EXPECTED.outlines:
             self.assertEqual(self.page.rect(outline["name"]), outline["rect"]["96"], outline["name"])
         self.assertEqual(self.page.rect("T1"), EXPECTED.display)
@@ -320,6 +390,40 @@ class Geometry(PageTest):
         self.page.choose("standard")
         self.assertEqual(self.page.rect("T1"), EXPECTED.display)
 
+    def test_the_persian_caption_beside_the_icon(self):
+        gap = self.page.js("""const range = document.createRange();
+                              range.selectNodeContents(document.querySelector('.title-bar .caption'));
+                              return range.getBoundingClientRect().left
+                                     - document.querySelector('.title-bar .icon').getBoundingClientRect().right;""")
+        self.assertLessEqual(abs(gap - 3), 1)
+
+    # The window as drawn, in the screen's pixels: as wide as its outer width, its dark frame line
+    # included, in both views.
+    def test_the_frame_is_drawn_within_the_outer_width(self):
+        for view, width in (("standard", px(3360)), ("Sci", px(5985))):
+            with self.subTest(view):
+                self.page.choose(view)
+                row = self.page.js("const r = document.getElementById('Command19').getBoundingClientRect();"
+                                   "return Math.round(r.top + r.height / 2)")
+                png = self.page.screenshot()
+                drawn = self.page.run("""const done = arguments[2];
+                    const image = new Image();
+                    image.onload = () => {
+                      const canvas = document.createElement('canvas');
+                      [canvas.width, canvas.height] = [image.width, image.height];
+                      const context = canvas.getContext('2d');
+                      context.drawImage(image, 0, 0);
+                      const pixels = context.getImageData(0, arguments[1], image.width, 1).data;
+                      const page = [0x3a, 0x6e, 0xa5];  // the page's background
+                      const columns = [];
+                      for (let x = 0; x < image.width; x += 1)
+                        if (page.some((c, i) => pixels[4 * x + i] !== c)) columns.push(x);
+                      done([columns[0], columns.length, columns[columns.length - 1] - columns[0] + 1]);
+                    };
+                    image.src = 'data:image/png;base64,' + arguments[0];""", png, row)
+                left = self.page.js("return document.getElementById('Form1').getBoundingClientRect().left")
+                self.assertEqual(drawn, [left, width, width])
+
     def test_tab_passes_the_keys_out_of_reach(self):
         def order():
             return self.page.js("""
@@ -331,82 +435,134 @@ class Geometry(PageTest):
         self.page.choose("Sci")
         self.assertEqual(order(), ["T1"] + reachable)
         # The focus on a function key moves to the display when the view becomes standard.
-        self.page.element("Command18").click()
-        self.page.settle()
+        self.page.click("Command18")
         self.page.choose("standard")
-        self.assertEqual(self.page.js("return document.activeElement.id"), "T1")
+        self.assertEqual(self.page.focused(), "T1")
 
 
 class Menus(PageTest):
     def test_items_marks_and_shortcut_texts(self):
         for menu, items in MENUS.items():
-            self.assertEqual(self.page.js("return document.getElementById(arguments[0]).textContent", menu), menu)
+            self.assertEqual(self.page.text(menu), menu)
             for name, shortcut, role in items:
                 with self.subTest(name):
-                    element = self.page.element(name)
-                    self.assertEqual(element.get_attribute("role"), role)
+                    self.assertEqual(self.page.attribute(name, "role"), role)
                     caption = EXPECTED.at_start_up.get(name)
                     if caption:
-                        self.assertEqual(self.page.js("return arguments[0].querySelector('.text').textContent",
-                                                      element), caption)
-                        self.assertEqual(self.page.js("return arguments[0].querySelector('.shortcut').textContent",
-                                                      element), shortcut)
-        self.assertEqual(self.page.element("standard").get_attribute("aria-checked"), "true")
-        self.assertEqual(self.page.element("Sci").get_attribute("aria-checked"), "false")
-        self.assertEqual(self.page.element("Fontitem").get_attribute("aria-disabled"), "true")
-        self.assertEqual(self.page.element("Command2").get_attribute("disabled"), "true")
+                        self.assertEqual(self.page.text(name, "text"), caption)
+                        self.assertEqual(self.page.text(name, "shortcut"), shortcut)
+        self.assertEqual(self.page.attribute("standard", "aria-checked"), "true")
+        self.assertEqual(self.page.attribute("Sci", "aria-checked"), "false")
+        self.assertEqual(self.page.attribute("Fontitem", "aria-disabled"), "true")
+        self.assertTrue(self.page.js("return document.getElementById('Command2').disabled"))
 
     def test_shortcuts(self):
-        body = self.page.driver.find_element(By.TAG_NAME, "body")
-
-        def chord(letter):
-            ActionChains(self.page.driver).key_down(Keys.CONTROL).send_keys(letter).key_up(Keys.CONTROL).perform()
-            self.page.settle()
-
+        chord = functools.partial(self.page.chord, "Control")
         chord("p")
-        self.assertEqual(self.page.element("Sci").get_attribute("aria-checked"), "true")
-        self.assertEqual(self.page.element("standard").get_attribute("aria-checked"), "false")
+        self.assertEqual(self.page.attribute("Sci", "aria-checked"), "true")
+        self.assertEqual(self.page.attribute("standard", "aria-checked"), "false")
         chord("s")
-        self.assertEqual(self.page.element("standard").get_attribute("aria-checked"), "true")
+        self.assertEqual(self.page.attribute("standard", "aria-checked"), "true")
         chord("f")  # greyed: nothing
         self.assertIsNone(self.page.open_box())
         chord("l")
-        self.assertEqual(self.page.js("return document.querySelector('#Lang .text').textContent"), "فارسي")
+        self.assertEqual(self.page.text("Lang", "text"), "فارسي")
         chord("a")
-        self.assertEqual(self.page.open_box()["title"], EXPECTED.about_title)
-        ActionChains(self.page.driver).key_down(Keys.CONTROL).send_keys("p").key_up(Keys.CONTROL).perform()
-        body.send_keys(Keys.ESCAPE)
-        self.page.settle()
-        self.assertEqual(self.page.element("standard").get_attribute("aria-checked"), "true",
+        self.assertEqual(self.page.open_box()["title"], "About")
+        self.page.browser.chord("Control", "p")
+        self.page.keys("Escape")
+        self.assertEqual(self.page.attribute("standard", "aria-checked"), "true",
                          "a shortcut pressed in a modal box does nothing")
-        self.page.settle()
         self.assertIsNone(self.page.open_box())
         chord("c")
-        self.assertEqual(self.page.open_box()["title"], "Color")
-        body.send_keys(Keys.ESCAPE)
-        self.page.settle()
+        self.assertEqual(self.page.open_box()["title"], "رنگ", "in the language shown, Persian since Ctrl+L")
+        self.page.keys("Escape")
         chord("x")
         self.assertIsNone(self.page.js("return document.getElementById('T1')"), "Ctrl+X ends the calculator")
 
     def test_keyboard(self):
-        def actions(*keys):
-            ActionChains(self.page.driver).send_keys(*keys).perform()
-            self.page.settle()
+        self.page.keys("F10")
+        self.assertEqual(self.page.focused(), "File")
+        self.page.keys("ArrowRight")
+        self.assertEqual(self.page.focused(), "View")
+        self.page.keys("ArrowDown")
+        self.assertEqual(self.page.focused(), "standard")
+        self.assertEqual(self.page.attribute("View", "aria-expanded"), "true")
+        self.page.keys("ArrowDown", "Enter")  # Scientific
+        self.assertEqual(self.page.attribute("Sci", "aria-checked"), "true")
+        self.assertEqual(self.page.attribute("View", "aria-expanded"), "false")
+        self.page.keys("F10", "ArrowDown", "Escape")
+        self.assertEqual(self.page.focused(), "File")
+        self.page.keys("Escape")
+        self.assertNotIn(self.page.focused(), MENUS)
 
-        actions(Keys.F10)
-        self.assertEqual(self.page.js("return document.activeElement.id"), "File")
-        actions(Keys.ARROW_RIGHT)
-        self.assertEqual(self.page.js("return document.activeElement.id"), "View")
-        actions(Keys.ARROW_DOWN)
-        self.assertEqual(self.page.js("return document.activeElement.id"), "standard")
-        self.assertEqual(self.page.element("View").get_attribute("aria-expanded"), "true")
-        actions(Keys.ARROW_DOWN, Keys.ENTER)  # Scientific
-        self.assertEqual(self.page.element("Sci").get_attribute("aria-checked"), "true")
-        self.assertEqual(self.page.element("View").get_attribute("aria-expanded"), "false")
-        actions(Keys.F10, Keys.ARROW_DOWN, Keys.ESCAPE)
-        self.assertEqual(self.page.js("return document.activeElement.id"), "File")
-        actions(Keys.ESCAPE)
-        self.assertNotIn(self.page.js("return document.activeElement.id"), MENUS)
+    # Some browsers keep Ctrl+P, Ctrl+F or Ctrl+L for themselves; every command is reached through
+    # its menu by keyboard too: Alt alone or F10, the arrows both ways, Enter.
+    def test_every_command_through_its_menu_by_keyboard(self):
+        left, right, down, up, enter = "ArrowLeft", "ArrowRight", "ArrowDown", "ArrowUp", "Enter"
+
+        def checked(name):
+            return self.page.element(name).get_attribute("aria-checked") == "true"
+        effects = {
+            "Sci": lambda: checked("Sci"),
+            "standard": lambda: checked("standard") and not checked("Sci"),
+            "Color": lambda: (self.page.open_box() or {}).get("title") == "Color",
+            "Fontitem": lambda: self.page.open_box() is None and self.page.focused() == "Fontitem",  # greyed
+            "Lang": lambda: self.page.js("return document.querySelector('#Lang .text').textContent") == "فارسي",
+            "Ab": lambda: (self.page.open_box() or {}).get("title") == "About",
+            "ExitItem": lambda: self.page.js("return document.getElementById('T1')") is None,
+        }
+        cases = [
+            ("Sci", ["F10", left, left, down, down, enter], ["Sci"]),
+            ("standard", ["Alt", right, down, enter], ["Sci", "standard"]),
+            ("Color", ["F10", right, down, down, down, enter], []),
+            ("Fontitem", ["Alt", left, left, down, down, down, down, enter], []),
+            ("Lang", ["F10", right, down, up, enter], []),
+            ("Ab", ["Alt", left, down, enter], []),
+            ("ExitItem", ["F10", down, enter], []),
+        ]
+        for item, keys, first in cases:
+            with self.subTest(item):
+                self.page.load()
+                for earlier in first[:-1]:
+                    self.page.choose(earlier)
+                self.page.press(*keys)
+                self.assertTrue(effects[item](), f"{item}: focus on {self.page.focused()}")
+
+    def test_alt_alone_enters_and_leaves_the_menu_bar(self):
+        self.page.press("Alt")
+        self.assertEqual(self.page.focused(), "File")
+        self.page.press("ArrowLeft")
+        self.assertEqual(self.page.focused(), "Help")
+        self.page.press("ArrowLeft")
+        self.assertEqual(self.page.focused(), "View")
+        self.page.press("Alt")
+        self.assertEqual(self.page.focused(), "T1", "back to where the focus was")
+
+    # A shortcut is the letter the key types; where the layout types none, the key's place.
+    def test_shortcuts_by_the_letter_of_each_layout(self):
+        cases = [  # layout, the key's text, its place, the item it chooses
+            ("French", "a", "KeyQ", "Ab"), ("French", "q", "KeyA", None), ("French", "p", "KeyP", "Sci"),
+            ("French", "A", "KeyQ", "Ab"),  # with Shift
+            ("Persian", "ش", "KeyA", "Ab"), ("Persian", "ح", "KeyP", "Sci"), ("Persian", "م", "KeyL", "Lang"),
+            ("Persian", "ز", "KeyC", "Color"), ("Persian", "ط", "KeyX", "ExitItem"),
+            ("Persian", "ب", "KeyF", "Fontitem"),  # greyed: taken, and nothing happens
+        ]
+        for layout, key, code, item in cases:
+            with self.subTest(f"{layout} {key} ({code})"):
+                self.page.load()
+                taken = not self.page.js("""return document.activeElement.dispatchEvent(new KeyboardEvent('keydown',
+                    {key: arguments[0], code: arguments[1], ctrlKey: true, shiftKey: arguments[0] === 'A',
+                     bubbles: true, cancelable: true}));""", key, code)
+                self.page.settle()
+                box = self.page.open_box() or {}
+                chosen = [name for name, happened in [
+                    ("Ab", box.get("title") == "About"), ("Color", box.get("title") == "Color"),
+                    ("Sci", self.page.js("return !!document.querySelector('#Sci[aria-checked=true]')")),
+                    ("Lang", self.page.js("return !!document.querySelector('#Lang[lang=fa], #Lang [lang=fa]')")),
+                    ("ExitItem", self.page.js("return document.getElementById('T1')") is None)] if happened]
+                self.assertEqual(chosen, [item] if item not in (None, "Fontitem") else [])
+                self.assertEqual(taken, item is not None, "the page takes the keys of its shortcuts only")
 
 
 class MessageBoxes(PageTest):
@@ -416,32 +572,50 @@ class MessageBoxes(PageTest):
         box = self.page.open_box()
         self.assertEqual((box["title"], box["icon"], box["focused"]), (EXPECTED.about_title, "none", "OK"))
         self.assertTrue(box["text"])
-        ActionChains(self.page.driver).send_keys(Keys.ENTER).perform()
-        self.page.settle()
+        self.page.keys("Enter")
         self.assertIsNone(self.page.open_box())
         self.assertEqual(self.page.display(), "2")
 
     def test_division_boxes_in_order_and_the_steps_after_them(self):
         for key in ("Command5", "Command7", "Command19"):  # 8 / 0
             self.page.click(key)
-        self.page.element("Command12").click()  # "*" shows the box, then multiplies
-        self.page.settle()
+        self.page.click("Command12")  # "*" shows the box, then multiplies
         box = self.page.open_box()
         self.assertEqual((box["text"], box["title"], box["icon"], box["focused"]),
                          (EXPECTED.div_messages[Expected.ENGLISH], EXPECTED.operator_div_title, "exclamation", "OK"))
         self.assertEqual(self.page.js("return form1.shown.length"), 1)
-        ActionChains(self.page.driver).send_keys(Keys.ESCAPE).perform()
-        self.page.settle()
+        self.page.keys("Escape")
         self.assertEqual((self.page.display(), self.page.state("op_pending")), ("0", "*"))
 
     def test_persian_message_is_marked(self):
         self.page.choose("Lang")
         for key in ("Command5", "Command7", "Command19", "Command12"):
-            self.page.element(key).click()
-            self.page.settle()
+            self.page.click(key)
         box = self.page.open_box()
         self.assertEqual((box["text"], box["lang"], box["dir"]),
                          (EXPECTED.div_messages[Expected.PERSIAN], EXPECTED.language_tags[Expected.PERSIAN], "rtl"))
+        self.assertEqual(self.page.js("const b = document.querySelector('dialog[open] button');"
+                                      "return [b.textContent, b.lang, b.dir]"), ["تأييد", "fa", "rtl"])
+        self.assertEqual(self.page.js("return document.querySelector('dialog[open] [role=img]')"
+                                      ".getAttribute('aria-label')"), "هشدار")
+
+    # Over the window, as a desktop box is over its owner, in both views.
+    def test_boxes_centred_over_the_window(self):
+        def division():
+            for key in ("Command5", "Command7", "Command19", "Command12"):
+                self.page.element(key).click()
+                self.page.settle()
+        for view in ("standard", "Sci"):
+            for name, opens in (("division", division), ("Color", lambda: self.page.choose("Color"))):
+                with self.subTest(f"{name} in {view}"):
+                    self.page.load()
+                    self.page.choose(view)
+                    opens()
+                    centres = self.page.js("""return ['#Form1', 'dialog[open]'].map((s) => {
+                        const r = document.querySelector(s).getBoundingClientRect();
+                        return [r.left + r.width / 2, r.top + r.height / 2]; });""")
+                    for window_centre, box_centre in zip(*centres):
+                        self.assertAlmostEqual(box_centre, window_centre, delta=1)
 
 
 class ColourDialog(PageTest):
@@ -449,12 +623,16 @@ class ColourDialog(PageTest):
         return self.page.js("return getComputedStyle(document.getElementById('T1')).color")
 
     def pick(self, value, button):
+        """Opens the dialog, sets the chooser to value (None: as it opened) and closes it with button."""
         self.page.choose("Color")
         self.assertEqual(self.page.open_box()["title"], "Color")
-        self.page.js("document.getElementById('colour').value = arguments[0]", value)
+        shown = self.page.js("return document.getElementById('colour').value")
+        if value:
+            self.page.js("document.getElementById('colour').value = arguments[0]", value)
         self.page.js("[...document.querySelectorAll('dialog[open] button')].find((b) => b.textContent === arguments[0])"
                      ".click()", button)
         self.page.settle()
+        return shown
 
     def test_chosen_and_cancelled(self):
         self.page.click("Command14")
@@ -470,6 +648,17 @@ class ColourDialog(PageTest):
         self.page.click("Command16")
         self.assertEqual(self.colour(), "rgb(0, 255, 0)")
 
+    # The dialog opens on the colour confirmed last, before the display has shown it, black as any
+    # other; before the first, on the display's own.
+    def test_reopened_on_the_colour_confirmed(self):
+        self.assertEqual(self.pick("#ff0000", "OK"), "#000000")
+        self.page.click("Command14")  # the display turns red
+        for chosen in ("#123456", "#00ff00", "#000000", "#fedcba"):
+            with self.subTest(chosen):
+                self.pick(chosen, "OK")
+                self.assertEqual(self.pick(None, "Cancel"), chosen)
+                self.assertEqual(self.colour(), "rgb(255, 0, 0)", "the display keeps its colour until it changes")
+
 
 class Languages(PageTest):
     def caption(self, name):
@@ -477,25 +666,38 @@ class Languages(PageTest):
                                const t = e.querySelector('.text') || e;
                                return [t.textContent, t.lang, t.dir];""", name)
 
+    def window_marks(self):
+        """The window's language and direction, and the name of the title bar's close button."""
+        return self.page.js("""const w = document.getElementById('Form1');
+                               const close = w.querySelector('.title-bar .close');
+                               return [w.lang, w.dir, close.getAttribute('aria-label')];""")
+
     def test_switch_there_and_back(self):
         left = self.page.rect("Command1")
+        english, persian = Expected.ENGLISH, Expected.PERSIAN
+        en, fa = EXPECTED.language_tags
+        # "About", the first caption of "Ab", is none of the tables': it takes the window's language.
+        for name, text in EXPECTED.captions[english].items():
+            if name != "Ab":
+                self.assertEqual(self.caption(name), [text, en, "ltr"], name)
+        self.assertEqual(self.window_marks(), [en, "ltr", "Close"])
         self.page.choose("Lang")
-        persian = Expected.PERSIAN
         for name, text in EXPECTED.captions[persian].items():
-            self.assertEqual(self.caption(name), [text, EXPECTED.language_tags[persian], "rtl"], name)
+            self.assertEqual(self.caption(name), [text, fa, "rtl"], name)
+        self.assertEqual(self.window_marks(), [fa, "rtl", "بستن"])
         for name, text in EXPECTED.tool_tips[persian].items():
-            self.assertEqual(self.page.element(name).get_attribute("title") or "", text, name)
+            self.assertEqual(self.page.attribute(name, "title") or "", text, name)
         self.assertEqual(self.page.state("div_message"), EXPECTED.div_messages[persian])
         self.assertEqual(self.page.rect("Command1"), left, "the layout does not mirror")
         for name in EXPECTED.focus_order:
             self.assertEqual(self.page.js("return getComputedStyle(document.getElementById(arguments[0])).direction",
                                           name), "ltr", f"{name}'s caption reads as in English")
         self.page.choose("Lang")
-        english = Expected.ENGLISH
         for name, text in EXPECTED.captions[english].items():
-            self.assertEqual(self.caption(name)[0], text, name)
+            self.assertEqual(self.caption(name), [text, en, "ltr"], name)
+        self.assertEqual(self.window_marks(), [en, "ltr", "Close"])
         for name, text in EXPECTED.tool_tips[english].items():
-            self.assertEqual(text, "", "English keys have no tool tip")
+            self.assertEqual(text, "", "the English keys have no tool tip")
             self.assertIsNone(self.page.js("return document.getElementById(arguments[0]).getAttribute('title')", name),
                               name)
         self.assertEqual(self.page.state("div_message"), EXPECTED.div_messages[english])
@@ -506,13 +708,10 @@ class Banner(PageTest):
         self.page.stop_clock()
         for key in ("Command14", "Command15"):
             self.page.click(key)
-        display = self.page.element("T1")
-        display.click()
-        display.send_keys("7b")
-        self.page.settle()
+        self.page.click("T1")
+        self.page.keys("7b")
         self.assertEqual(self.page.display(), "12", "other characters change nothing")
-        display.send_keys("A")
-        self.page.settle()
+        self.page.keys("A")
         banner = EXPECTED.banner
         self.assertEqual(self.page.display(), banner)
         self.assertTrue(self.page.js("return form1.timer1Running"))
@@ -523,28 +722,95 @@ class Banner(PageTest):
 
     def test_ticks_go_on_while_a_box_is_open(self):
         self.page.stop_clock()
-        display = self.page.element("T1")
-        display.click()
-        display.send_keys("a")
-        self.page.settle()
+        self.page.click("T1")
+        self.page.keys("a")
         self.page.choose("Ab")
         for _ in range(3):
             self.page.run("const done = arguments[0]; form1.tick().then(() => done());")
         self.assertEqual(self.page.display(), EXPECTED.banner[:-3], "the banner shrinks behind the box")
-        ActionChains(self.page.driver).send_keys(Keys.ENTER).perform()
-        self.page.settle()
+        self.page.keys("Enter")
         self.page.run("const done = arguments[0]; form1.tick().then(() => done());")
         self.assertEqual(self.page.display(), EXPECTED.banner[:-4])
 
     def test_display_is_read_only_but_selectable(self):
         self.page.click("Command14")
-        display = self.page.element("T1")
-        display.click()
-        display.send_keys(Keys.BACKSPACE, Keys.DELETE, "9")
-        self.page.settle()
+        self.page.click("T1")
+        self.page.keys("Backspace", "Delete", "9")
         self.assertEqual(self.page.display(), "1")
         self.assertEqual(self.page.js("""const t1 = document.getElementById('T1'); t1.select();
                                          return t1.value.substring(t1.selectionStart, t1.selectionEnd)"""), "1")
+
+
+class SmallScreens(PageTest):
+    """A phone and a zoomed page, in Chromium's device emulation: the whole window shows, scaled
+    down as one picture to fit the width; where there is room, at 15 twips to a CSS pixel."""
+    SCREENS = {
+        "a phone, 360 x 640 with touch": {"width": 360, "height": 640, "deviceScaleFactor": 3, "mobile": True},
+        "800 x 600 at 200%": {"width": 400, "height": 300, "deviceScaleFactor": 2, "mobile": False},
+    }
+    PADDING = 16  # the page's, each side of the window
+
+    def emulate(self, metrics):
+        self.page.cdp("Emulation.setDeviceMetricsOverride", metrics)
+        self.page.cdp("Emulation.setTouchEmulationEnabled", {"enabled": metrics["mobile"], "maxTouchPoints": 5})
+        self.addCleanup(self.page.cdp, "Emulation.setTouchEmulationEnabled", {"enabled": False})
+        self.addCleanup(self.page.cdp, "Emulation.clearDeviceMetricsOverride")
+        self.page.load()
+
+    def test_the_whole_window_shows(self):
+        for screen, metrics in self.SCREENS.items():
+            for view, outer in (("standard", 3360), ("Sci", 5985)):
+                with self.subTest(f"{view} on {screen}"):
+                    self.emulate(metrics)
+                    self.page.choose(view)
+                    seen = self.page.js("""
+                        const box = (e) => {
+                          const r = e.getBoundingClientRect();
+                          return [r.left, r.top, r.width, r.height]; };
+                        const keys = [...document.querySelectorAll('.key')].map((key) => {
+                          const [left, top, width, height] = box(key);
+                          const hit = document.elementFromPoint(left + width / 2, top + height / 2);
+                          return [key.id, width, hit && hit.closest('.key') === key]; });
+                        const viewport = document.documentElement;
+                        return {room: viewport.clientWidth, scrolls: viewport.scrollWidth > viewport.clientWidth,
+                                window: box(document.getElementById('Form1')),
+                                display: box(document.getElementById('T1')), keys, scale: visualViewport.scale};""")
+                    left, top, width, height = seen["window"]
+                    self.assertFalse(seen["scrolls"], "nothing to pan to")
+                    self.assertEqual(seen["scale"], 1)
+                    fits = px(outer) + 2 * self.PADDING <= seen["room"]
+                    self.assertAlmostEqual(width, px(outer) if fits else seen["room"] - 2 * self.PADDING, delta=0.5)
+                    self.assertLessEqual(left + width, seen["room"])
+                    self.assertLessEqual(sum(seen["display"][::2]), seen["room"], "the display's right end shows")
+                    scale = width / px(outer)
+                    keys = {name: (key_width, hit) for name, key_width, hit in seen["keys"]}
+                    for key in EXPECTED.keys:
+                        name, key_width = key["name"], key["rect"]["96"][2]
+                        if view == "Sci" or name not in EXPECTED.function_keys:
+                            self.assertAlmostEqual(keys[name][0], key_width * scale, delta=0.01, msg=name)
+                            self.assertTrue(keys[name][1], f"{name} is on the screen, and a tap on it reaches it")
+
+    # Over the window, yet on the screen: the About box is wider than the standard view.
+    def test_a_box_wider_than_the_window_shows_whole(self):
+        for screen, metrics in self.SCREENS.items():
+            with self.subTest(screen):
+                self.emulate(metrics)
+                self.page.choose("Ab")
+                left, right = self.page.js("const r = document.querySelector('dialog[open]').getBoundingClientRect();"
+                                           "return [r.left, r.right]")
+                self.assertGreaterEqual(left, 0)
+                self.assertLessEqual(right, self.page.js("return document.documentElement.clientWidth"))
+
+    def test_each_tap_presses_a_key_once(self):
+        self.emulate(self.SCREENS["a phone, 360 x 640 with touch"])
+        centre = self.page.js("const r = document.getElementById('Command14').getBoundingClientRect();"
+                              "return {x: r.left + r.width / 2, y: r.top + r.height / 2}")
+        for _ in range(4):  # one after another, as a double tap and more
+            self.page.cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [centre]})
+            self.page.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        self.page.settle()
+        self.assertEqual(self.page.display(), "1111")
+        self.assertEqual(self.page.js("return [visualViewport.scale, getSelection().toString()]"), [1, ""])
 
 
 class LongDisplay(PageTest):
@@ -572,11 +838,16 @@ class LongDisplay(PageTest):
         self.assertEqual(self.page.display(), "")
 
 
+@only_in("chromium", "the accessibility tree is read through DevTools (Accessibility.getFullAXTree)")
 class Accessibility(PageTest):
+    def ax_tree(self):
+        self.page.browser.cdp("Accessibility.enable")
+        return self.page.browser.cdp("Accessibility.getFullAXTree")["nodes"]
+
     def test_accessibility_tree(self):
-        self.page.element("View").click()  # a closed menu's items are not in the tree
+        self.page.click("View")  # a closed menu's items are not in the tree
         nodes = {}
-        for node in self.page.ax_tree():
+        for node in self.ax_tree():
             name = node.get("name", {}).get("value")
             nodes.setdefault(node.get("role", {}).get("value"), []).append(
                 (name, node.get("value", {}).get("value"),
@@ -593,12 +864,31 @@ class Accessibility(PageTest):
                          [("Standard", "true"), ("Scientific", "false")])
         self.assertIn(("Font", True), [(n, p.get("disabled")) for n, _, p in nodes.get("menuitem", [])])
 
+    def test_every_box_is_named_by_its_title(self):
+        def division():
+            for key in ("Command5", "Command7", "Command19", "Command12"):
+                self.page.element(key).click()
+                self.page.settle()
+        for opens, name in ((lambda: self.page.choose("Ab"), "About"), (division, "Media Error"),
+                            (lambda: self.page.choose("Color"), "Color")):
+            with self.subTest(name):
+                self.page.load()
+                opens()
+                dialogs = [n.get("name", {}).get("value") for n in self.page.ax_tree()
+                           if n.get("role", {}).get("value") == "dialog"]
+                self.assertEqual(dialogs, [name])
+                if name == "Color":
+                    named = [(n.get("role", {}).get("value"), n.get("name", {}).get("value"))
+                             for n in self.page.ax_tree()]
+                    self.assertIn(("ColorWell", "Color"), named)
+
     # A caption in letters is in the key's name, first, unless the description says it already: every
     # key's name, in each language.
     def test_key_names_hold_their_captions_in_both_languages(self):
         def names():
-            return {n.get("name", {}).get("value") for n in self.page.ax_tree()
+            return {n.get("name", {}).get("value") for n in self.ax_tree()
                     if n.get("role", {}).get("value") == "button"}
+
         for language in (Expected.ENGLISH, Expected.PERSIAN):
             if language != Expected.ENGLISH:
                 self.page.choose("Lang")
@@ -619,11 +909,27 @@ class Audit(PageTest):
     def test_no_violations(self):
         self.assertEqual(self.audit(), [])
         self.page.choose("Sci")
-        self.page.element("View").click()  # the open menu is audited too
+        self.page.click("View")  # the open menu is audited too
         self.assertEqual(self.audit(), [])
-        self.page.element("View").click()
+        self.page.click("View")
         self.page.choose("Lang")
         self.assertEqual(self.audit(), [])
+
+    def test_no_violations_with_a_box_open(self):
+        for item in ("Ab", "Color"):
+            with self.subTest(item):
+                self.page.load()
+                self.page.choose(item)
+                self.assertEqual(self.audit(), [])
+
+    def test_no_violations_once_ended(self):  # the note, readable on the page's background
+        for language in ("English", "Persian"):
+            with self.subTest(language):
+                self.page.load()
+                if language == "Persian":
+                    self.page.choose("Lang")
+                self.page.choose("ExitItem")
+                self.assertEqual(self.audit(), [])
 
 
 class Lifecycle(PageTest):
@@ -666,12 +972,12 @@ class Lifecycle(PageTest):
 
         page = Page(functools.partial(HeldProgram, directory=ARGS.site))
         try:
-            page.driver.get(page.url)
+            page.browser.open(page.url)
             page.run("""const done = arguments[0];
                         const script = () => window.form1 ? done() : setTimeout(script, 5);
                         script();""")  # the page's script is there, its program not yet
             page.js("window.servedKey = document.getElementById('Command15')")
-            page.element("Command15").click()
+            page.click("Command15", settle=False)
             release.set()
             page.settle()
             self.assertEqual(page.display(), "2")
@@ -686,6 +992,17 @@ class Lifecycle(PageTest):
         self.page.choose("ExitItem")
         self.assertIn("ended", self.page.js("return document.body.textContent"))
         self.assertIsNone(self.page.js("return document.getElementById('T1')"))
+        # The note reads well on the page's background: a contrast of 4.5 at least, as for body text.
+        note, page = self.page.js("""
+            const channels = (e, property) => getComputedStyle(e)[property].match(/\\d+/g).map(Number);
+            return [channels(document.querySelector('body *'), 'color'),
+                    channels(document.body, 'backgroundColor')];""")
+
+        def luminance(rgb):
+            linear = [c / 255 / 12.92 if c <= 10 else ((c / 255 + 0.055) / 1.055) ** 2.4 for c in rgb[:3]]
+            return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+        lighter, darker = sorted((luminance(note), luminance(page)), reverse=True)
+        self.assertGreaterEqual((lighter + 0.05) / (darker + 0.05), 4.5)
         self.page.load()
         self.assertEqual(self.page.display(), "")
 
@@ -694,43 +1011,97 @@ class Lifecycle(PageTest):
         self.assertEqual(self.page.js("return [document.cookie, localStorage.length, sessionStorage.length]"),
                          ["", 0, 0])
 
-    def test_installable_and_opens_offline_once_visited(self):
-        self.page.run("""const done = arguments[0];
-                         navigator.serviceWorker.ready.then(() => done());""")
-        self.assertEqual(self.page.driver.execute_cdp_cmd("Page.getAppManifest", {})["errors"], [])
-        self.assertEqual(
-            self.page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"], [])
-        self.page.driver.execute_cdp_cmd("Network.enable", {})
-        self.page.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+    @only_in("chromium", "the app manifest and installability are read through DevTools (Page.getAppManifest)")
+    def test_installable(self):
+        self.page.run("const done = arguments[0]; navigator.serviceWorker.ready.then(() => done());")
+        self.assertEqual(self.page.browser.cdp("Page.getAppManifest")["errors"], [])
+        self.assertEqual(self.page.browser.cdp("Page.getInstallabilityErrors")["installabilityErrors"], [])
+
+
+class Offline(PageTest):
+    """The first visit in a fresh profile: what it downloads, and the calculator with no network after it."""
+
+    @classmethod
+    def setUpClass(cls):
+        pass  # each test has a browser, a profile and a server of its own
+
+    @classmethod
+    def tearDownClass(cls):
+        pass
+
+    def setUp(self):
+        self.page = Page()
+        self.addCleanup(self.page.close)
+        super().setUp()
+        self.page.run("const done = arguments[0]; navigator.serviceWorker.ready.then(() => done());")
+
+    def test_each_file_is_downloaded_once(self):
+        # The page's own requests and the worker's keeping of every file: the address "/" is
+        # index.html's.
+        requests = collections.Counter("/index.html" if path == "/" else path for path, _ in self.page.server.answered)
+        self.assertEqual({path: count for path, count in requests.items() if count > 1}, {})
+        self.assertIn("/calc.wasm", requests)
+
+    def test_opens_at_its_address_with_no_network(self):
+        self.page.stop_serving()
         try:
-            self.page.load()
-            self.page.click("Command15")
-            self.assertEqual(self.page.display(), "2")
-        finally:
-            self.page.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-                "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+            self.page.browser.forget_http_cache()
+        except browsers.Unsupported as reason:
+            print(f"the HTTP cache is left as it is: {reason}", file=sys.stderr)
+        for way, arrive in (("a reload", self.page.browser.reload),
+                            ("a new visit to its address", functools.partial(self.page.browser.open, self.page.url))):
+            with self.subTest(way):
+                arrive()
+                self.page.wait_for_start()
+                self.page.click("Command15")
+                self.assertEqual(self.page.display(), "2")
+
+
+class Sound(PageTest):
+    def test_the_beep_can_sound_from_the_first_click(self):
+        # The page's audio, as it is made: its state, and whether it was asked to resume inside the
+        # user's gesture (where an engine makes it suspended even there, and where a machine with
+        # no sound device, as a test machine may be, cannot run it).
+        self.page.js("""window.AudioContext = class extends AudioContext {
+                            constructor(...args) { super(...args); window.pageAudio = this; }
+                            resume() {
+                              this.resumedInGesture = navigator.userActivation.isActive;
+                              return super.resume();
+                            }
+                        };""")
+        self.page.click("Command15")
+        state, resumed = self.page.js("return [pageAudio.state, pageAudio.resumedInGesture]")
+        self.assertTrue(state == "running" or resumed, f"{state}, and not resumed inside the click")
 
 
 def main():
     global ARGS
     parser = argparse.ArgumentParser(add_help=False)
-    parser.add_argument("--site", required=True)
-    parser.add_argument("--program", required=True, help="the folder of the page's program as the tests build it")
+    parser.add_argument("--engine", choices=browsers.ENGINES, default="chromium")
+    parser.add_argument("--groups", action="store_true", help="print the groups' names and end")
+    parser.add_argument("--site")
+    parser.add_argument("--program", help="the folder of the page's program as the tests build it")
     parser.add_argument("--traces")
-    parser.add_argument("--expected", required=True, help="the window suite's figures, as expected-json writes them")
+    parser.add_argument("--expected", help="the window suite's figures, as expected-json writes them")
     parser.add_argument("--axe", help="axe-core's axe.min.js")
     parser.add_argument("--trace-file", help="only the cases of this trace file (its name without .trace)")
     ARGS, rest = parser.parse_known_args()
-    global EXPECTED
-    EXPECTED = Expected(ARGS.expected)
     global AXE
     if ARGS.axe:
         if not os.path.isfile(ARGS.axe):
             sys.exit(f"no {ARGS.axe}: scripts/ensure-deps installs axe-core, then configure again")
         with open(ARGS.axe, encoding="utf-8") as file:
             AXE = file.read()
-    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+    if ARGS.groups:
+        print("\n".join(name for name, value in globals().items()
+                        if isinstance(value, type) and issubclass(value, PageTest) and value is not PageTest))
+        return
+    global EXPECTED
+    EXPECTED = Expected(ARGS.expected)
+    result = unittest.main(argv=[sys.argv[0]] + rest, verbosity=2, exit=False).result
+    if not result.wasSuccessful():
+        sys.exit(1)
+    sys.exit(SKIPPED if result.skipped and len(result.skipped) >= result.testsRun else 0)
 
 
 if __name__ == "__main__":

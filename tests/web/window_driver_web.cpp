@@ -84,7 +84,7 @@ class WebDriver final : public WindowDriver {
 public:
     // A new page as a reload makes it: the last one's window and boxes gone, then the start.
     WebDriver() {
-        for (const char* leftOver : {"#Form1", "dialog", "p.ended"}) {
+        for (const char* leftOver : {"#Form1", "dialog", "main.ended"}) {
             val found = Document().call<val>("querySelectorAll", std::string(leftOver));
             for (int i = 0; i < found["length"].as<int>(); ++i) found[i].call<void>("remove");
         }
@@ -104,6 +104,10 @@ public:
     void click(std::string_view key) override { Element(key).call<void>("click"); }
     int beeps() const override { return Form1Js()["beeps"].as<int>() - beepsAtStart_; }
     std::u16string display() const override { return Element("T1")["value"].as<std::u16string>(); }
+    bool displayEndInSight() const override {
+        const val t1 = Element("T1");
+        return t1["scrollLeft"].as<int>() + t1["clientWidth"].as<int>() >= t1["scrollWidth"].as<int>();
+    }
     const calc::CalcState& state() const override { return ui::web::ThePage()->presenter.state(); }
 
     void type(char16_t character) override {

@@ -35,8 +35,7 @@
   };
   Module.windowSuite = suite;
 
-  const buttonOf = (dialog, label) =>
-    [...dialog.querySelectorAll('.box-buttons button')].find((button) => button.textContent === label);
+  const buttonOf = (dialog, name) => dialog.querySelector(`.box-buttons button[value="${name}"]`);
 
   function answer(dialog) {
     const modalToForm = dialog.matches(':modal');
@@ -46,7 +45,7 @@
         title: dialog.querySelector('.box-title').textContent,
         text: dialog.querySelector('.box-text').textContent,
         icon: dialog.querySelector('.icon-exclamation') ? 1 : dialog.querySelector('[role="img"]') ? 2 : 0,
-        okButtonOnly: buttons.length === 1 && buttons[0].textContent === 'OK',
+        okButtonOnly: buttons.length === 1 && buttons[0].value === 'ok',
         modalToForm,
       });
       buttons[0].click();
@@ -54,10 +53,10 @@
       suite.colourDialogs += 1;
       suite.colourDialogsModal = suite.colourDialogsModal && modalToForm;
       if (suite.colourChoice === null) {
-        buttonOf(dialog, 'Cancel').click();
+        buttonOf(dialog, 'cancel').click();
       } else {
         dialog.querySelector('input[type="color"]').value = suite.colourChoice;
-        buttonOf(dialog, 'OK').click();
+        buttonOf(dialog, 'ok').click();
       }
     }
     suite.answer = dialog.returnValue;
@@ -97,11 +96,23 @@
     focused.dispatchEvent(key('keyup', { key: name, code }));
   };
 
+  // WebKit measures what a zoomed element holds in its unzoomed pixels, Chromium and Firefox in the
+  // page's: a zoomed probe tells which, and so by how much the rectangles are scaled to the screen.
+  const unzoomedRects = (() => {
+    const probe = document.createElement('div');
+    probe.style.cssText = 'zoom: 2; width: 10px; position: absolute';
+    document.documentElement.append(probe);
+    const width = probe.getBoundingClientRect().width;
+    probe.remove();
+    return width === 10;
+  })();
+  const zoom = () => (unzoomedRects ? parseFloat(document.documentElement.style.zoom || '100') / 100 : 1);
+
   // In the screen's pixels, relative to the client area: each edge rounded, as painting does.
   suite.geometry = (element) => {
     const r = element.getBoundingClientRect();
     const client = document.querySelector('#Form1 .client').getBoundingClientRect();
-    const [left, top, right, bottom] = [r.left - client.left, r.top - client.top, r.right - client.left, r.bottom - client.top].map(Math.round);
+    const [left, top, right, bottom] = [r.left - client.left, r.top - client.top, r.right - client.left, r.bottom - client.top].map((edge) => Math.round(edge * zoom()));
     return [left, top, right - left, bottom - top];
   };
 })();

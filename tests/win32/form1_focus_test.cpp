@@ -94,3 +94,43 @@ TEST(Form1Focus, ComesBackWhenTheWindowNeverLostTheActivation) {
     ShowWindow(form.window(), SW_RESTORE);
     EXPECT_EQ(GetFocus(), form.keyWithCaption("+"));
 }
+
+// Enter presses the focused key as it goes down, before any key-up arrives; the key-up
+// alone presses nothing.
+TEST(Form1Focus, EnterPressesTheFocusedKeyAsItGoesDown) {
+    StartedForm1 form;
+    SetFocus(form.keyWithCaption("7"));
+    form.keyMessage(WM_KEYDOWN, VK_RETURN);
+    EXPECT_EQ(form.display(), u"7");
+    form.keyMessage(WM_KEYUP, VK_RETURN);
+    EXPECT_EQ(form.display(), u"7") << "the key-up pressed the key again";
+}
+
+// With the display focused, Escape and Enter reach the window as the dialog manager's
+// IDCANCEL and IDOK, which are no command of the window's, nor is an id of nothing.
+TEST(Form1Focus, EscapeEnterAndStrayCommandsOnTheDisplayChangeNothing) {
+    StartedForm1 form;
+    form.click("7");
+    form.click("+");
+    RECT before;
+    GetWindowRect(form.window(), &before);
+    int boxes = 0;
+    DialogAnswerer answerer([&boxes](HWND box) {
+        ++boxes;
+        PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+    });
+    SetFocus(form.t1());
+    form.pressKey(VK_ESCAPE);
+    form.pressKey(VK_RETURN);
+    for (const WORD id : {WORD{0}, WORD{IDOK}, WORD{IDCANCEL}, WORD{999}, WORD{0xFFFF}})
+        SendMessageW(form.window(), WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    ASSERT_TRUE(IsWindow(form.window()));
+    EXPECT_EQ(boxes, 0);
+    EXPECT_EQ(form.display(), u"7");
+    RECT after;
+    GetWindowRect(form.window(), &after);
+    EXPECT_TRUE(EqualRect(&before, &after)) << "the view changed";
+    form.click("3");
+    form.click("=");
+    EXPECT_EQ(form.display(), u"10") << "the pending sum was lost";
+}

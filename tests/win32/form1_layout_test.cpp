@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <string_view>
+#include <vector>
 
 #include "tests/win32/form1_test_support.h"
 #include "tests/window/expected.h"
@@ -64,7 +65,47 @@ int SmallIconWidth(HWND window) {
     return bitmap.bmWidth;
 }
 
-std::u16string AccessibleName(HWND control) { return HeardOf(control).name; }
+// A control's client area as 32-bit pixels: as the screen shows it, or as the control
+// paints it into a bitmap of its own.
+std::vector<DWORD> Pixels(HWND control, bool painted) {
+    RECT r;
+    GetClientRect(control, &r);
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), r.right, -r.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const HDC screen = GetDC(control);
+    const HDC copy = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ previous = SelectObject(copy, bitmap);
+    if (painted)
+        SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(copy), PRF_CLIENT | PRF_ERASEBKGND);
+    else
+        BitBlt(copy, 0, 0, r.right, r.bottom, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* first = static_cast<const DWORD*>(bits);
+    std::vector<DWORD> pixels(first, first + static_cast<std::size_t>(r.right) * r.bottom);
+    SelectObject(copy, previous);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    ReleaseDC(control, screen);
+    return pixels;
+}
+
+// How many pixels of a key the screen shows otherwise than the key paints them, inside
+// its two outermost pixels, which the neighbouring keys overlap (two at 144 dpi).
+int StalePixels(HWND key) {
+    RECT r;
+    GetClientRect(key, &r);
+    const std::vector<DWORD> shown = Pixels(key, false);
+    const std::vector<DWORD> painted = Pixels(key, true);
+    int stale = 0;
+    for (int y = 2; y < r.bottom - 2; ++y)
+        for (int x = 2; x < r.right - 2; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * r.right + x;
+            stale += (shown[at] & 0xFFFFFF) != (painted[at] & 0xFFFFFF);
+        }
+    return stale;
+}
 
 LOGFONTW FontOf(HWND control) {
     LOGFONTW font{};
@@ -110,16 +151,25 @@ TEST(Form1Layout, OuterWidthsClientHeightAndFonts) {
     ExpectSizes(form, k96);
 }
 
+// Windows 7 and 8.1 lack the DPI functions of Windows 10: there the window takes the
+// system's figures, at 96 dpi.
+TEST(Form1Layout, WithoutTheDpiFunctionsOfWindows10TheSizesAreThoseOf96Dpi) {
+    StartedForm1 form(RecordingSystem::DpiFunctionsOf::OlderWindows);
+    ExpectSizes(form, k96);
+    POINT corner{0, 0};
+    ClientToScreen(form.window(), &corner);
+    EXPECT_EQ(corner.x, 273);
+    EXPECT_EQ(corner.y, 193);
+}
+
 TEST(Form1Layout, AScreenReaderHearsEachControlsNameInEachLanguageAndWhichKeysAreOffTheScreen) {
     StartedForm1 form;
+    // Read back where the platform keeps the annotations; Wine 8's service keeps nothing
+    // (E_NOTIMPL), and there the test reads what the window handed it.
+    const auto heard = [&form](HWND control) { return AnnotationsOf(form.system(), control); };
+    const auto AccessibleName = [&heard](HWND control) { return heard(control).name; };
     // The first question of a client hands the names to the accessibility layer.
     const std::u16string displayName = AccessibleName(form.t1());
-    // Wine 8 makes the property service, but it keeps nothing and answers E_NOTIMPL
-    // (and its own objects report no key off the screen): there, that the names
-    // reached the service is all one can see.
-    const HRESULT result = form.form().accessibilityResult();
-    ASSERT_TRUE(result == S_OK || result == E_NOTIMPL) << "HRESULT 0x" << std::hex << result;
-    if (result == E_NOTIMPL) GTEST_SKIP() << "the accessibility layer keeps no annotations to read back";
 
     // The names as the window suite writes them, in each language the switch runs through.
     EXPECT_EQ(displayName, windowsuite::kDisplayNames[0]);
@@ -131,26 +181,64 @@ TEST(Form1Layout, AScreenReaderHearsEachControlsNameInEachLanguageAndWhichKeysAr
         EXPECT_EQ(AccessibleName(form.t1()), windowsuite::kDisplayNames[language]);
     }
 
-    // The keys beyond the standard view's edge are off the screen, and only there.
-    EXPECT_TRUE(HeardOf(form.keyWithCaption("Sin")).offScreen);
-    EXPECT_FALSE(HeardOf(form.keyWithCaption("7")).offScreen);
+    // The twelve keys beyond the standard view's edge are off the screen, and only there.
+    const auto offScreen = [&form, &heard] {
+        int count = 0;
+        for (std::size_t row = 0; row < ui::kKeyControls.size(); ++row) count += heard(form.key(row)).offScreen;
+        return count;
+    };
+    EXPECT_TRUE(heard(form.keyWithCaption("Sin")).offScreen);
+    EXPECT_FALSE(heard(form.keyWithCaption("7")).offScreen);
+    EXPECT_EQ(offScreen(), 12);
     form.choose(ui::MenuRef("Sci").index);
-    EXPECT_FALSE(HeardOf(form.keyWithCaption("Sin")).offScreen);
+    EXPECT_FALSE(heard(form.keyWithCaption("Sin")).offScreen);
+    EXPECT_EQ(offScreen(), 0);
     form.choose(ui::MenuRef("standard").index);
-    EXPECT_TRUE(HeardOf(form.keyWithCaption("Sin")).offScreen);
+    EXPECT_TRUE(heard(form.keyWithCaption("Sin")).offScreen);
+    EXPECT_FALSE(heard(form.keyWithCaption("=")).offScreen);
+    EXPECT_EQ(offScreen(), 12);
+    EXPECT_EQ(form.system().annotationsMade(), 1) << "the annotations are made once";
 }
 
-// The dialog manager moves the focus with the arrow keys too (Tab and Shift+Tab are
-// the suite's): in the standard view they keep it on the keys in sight.
-TEST(Form1Layout, TheArrowKeysKeepTheFocusInSightInTheStandardView) {
+// The arrow keys move the focus as in a dialog (Tab and Shift+Tab are the suite's):
+// Right and Down to the next control in the focus order, Left and Up to the one
+// before, past the greyed "CE", round within the controls in sight. In the standard
+// view that is the display and the standard block; the scientific view adds its keys.
+TEST(Form1Layout, TheArrowKeysMoveTheFocusAmongTheControlsInSight) {
     StartedForm1 form;
-    for (std::size_t row = 0; row < ui::kKeyControls.size(); ++row) {
-        if (!InSight(form, form.key(row)) || !IsWindowEnabled(form.key(row))) continue;
-        for (const WPARAM move : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN}) {
-            SetFocus(form.key(row));
-            form.pressKey(move);
-            EXPECT_TRUE(InSight(form, GetFocus())) << ui::kKeyControls[row].name << " then key " << move;
-        }
+    const auto control = [&form](std::string_view caption) {
+        return caption == "T1" ? form.t1() : form.keyWithCaption(caption);
+    };
+    const struct {
+        bool scientific;
+        const char* from;
+        WPARAM arrow;
+        const char* to;
+    } moves[] = {
+        {false, "7", VK_RIGHT, "8"},
+        {false, "7", VK_DOWN, "8"},
+        {false, "8", VK_LEFT, "7"},
+        {false, "8", VK_UP, "7"},
+        {false, "^", VK_RIGHT, "4"},
+        {false, "Back Space", VK_RIGHT, "Cel"},
+        {false, "Cel", VK_LEFT, "Back Space"},
+        {false, "=", VK_DOWN, "+"},
+        {false, "+", VK_RIGHT, "T1"},
+        {false, "Back Space", VK_UP, "T1"},
+        {true, "+", VK_RIGHT, "Sin"},
+        {true, "Sin", VK_LEFT, "+"},
+        {true, "Oct", VK_DOWN, "Tan"},
+        {true, "CDec", VK_RIGHT, "T1"},
+        {true, "Back Space", VK_LEFT, "T1"},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(testing::Message() << (move.scientific ? "scientific: " : "standard: ") << move.from << ", key "
+                                        << move.arrow);
+        form.choose(move.scientific ? ui::MenuRef("Sci").index : ui::MenuRef("standard").index);
+        SetFocus(control(move.from));
+        form.pressKey(move.arrow);
+        EXPECT_EQ(GetFocus(), control(move.to));
+        EXPECT_TRUE(InSight(form, GetFocus()));
     }
 }
 
@@ -173,6 +261,10 @@ TEST(Form1Layout, FontsWithTheArabicCharacterSetAndPersianLetters) {
     EXPECT_EQ(display.lfCharSet, ARABIC_CHARSET);
     EXPECT_EQ(display.lfWeight, FW_NORMAL);
     EXPECT_EQ(FontOf(form.key(0)).lfCharSet, ARABIC_CHARSET);
+    // The first face of the list that this system has and that draws every text: in the
+    // tests' Wine prefix, Tahoma (Wine's own Microsoft Sans Serif lacks the Persian letters).
+    EXPECT_STREQ(display.lfFaceName, L"Tahoma");
+    EXPECT_STREQ(FontOf(form.key(0)).lfFaceName, L"Tahoma");
 
     // The face actually drawn has the letters of the Persian texts.
     const HDC dc = GetDC(form.window());
@@ -197,6 +289,25 @@ TEST(Form1Layout, AMoveToAScreenOfAnotherDpiSizesEverythingFromTwipsAgain) {
     suggested.bottom = suggested.top + (suggested.bottom - suggested.top) * 3 / 2;
     SendMessageW(form.window(), WM_DPICHANGED, MAKEWPARAM(k144.dpi, k144.dpi), reinterpret_cast<LPARAM>(&suggested));
     ExpectSizes(form, k144);
+}
+
+// After a move to another DPI every key in sight is drawn anew at its new size, as the
+// message loop would paint it: what the screen shows of each is what the key paints,
+// not its old image or the black of a surface not yet drawn.
+TEST(Form1Layout, AMoveToAScreenOfAnotherDpiRepaintsEveryKey) {
+    StartedForm1 form;
+    RedrawWindow(form.window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT suggested;
+    GetWindowRect(form.window(), &suggested);
+    suggested.right = suggested.left + (suggested.right - suggested.left) * 3 / 2;
+    suggested.bottom = suggested.top + (suggested.bottom - suggested.top) * 3 / 2;
+    SendMessageW(form.window(), WM_DPICHANGED, MAKEWPARAM(k144.dpi, k144.dpi), reinterpret_cast<LPARAM>(&suggested));
+    RedrawWindow(form.window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    for (std::size_t row = 0; row < ui::kKeyControls.size(); ++row) {
+        if (!InSight(form, form.key(row))) continue;
+        SCOPED_TRACE(ui::kKeyControls[row].name);
+        EXPECT_EQ(StalePixels(form.key(row)), 0);
+    }
 }
 
 TEST(Form1Layout, TheMenuBarKeepsTheClientHeightInEitherLanguage) {

@@ -7,6 +7,7 @@
 
 #include "tests/win32/form1_test_support.h"
 #include "ui/menus.h"
+#include "ui/win32/menu_bar.h"
 
 using namespace win32test;
 
@@ -18,6 +19,63 @@ bool QuitPosted() {
 }
 
 }  // namespace
+
+// The menu shows each shortcut after a tab, as Windows writes it, in either language.
+TEST(Form1Menus, EachItemShowsItsShortcutAfterATab) {
+    StartedForm1 form;
+    const struct {
+        ui::MenuRef item;
+        std::wstring_view english;
+    } items[] = {
+        {"ExitItem", L"Exit\tCtrl+X"}, {"standard", L"Standard\tCtrl+S"}, {"Sci", L"Scientific\tCtrl+P"},
+        {"Color", L"Color\tCtrl+C"},   {"Fontitem", L"Font\tCtrl+F"},     {"Lang", L"English\tCtrl+L"},
+        {"Ab", L"About\tCtrl+A"},
+    };
+    const auto text = [&form](ui::MenuRef item) {
+        wchar_t read[64] = L"";
+        GetMenuStringW(GetMenu(form.window()), ui::win32::MenuId(item.index), read, static_cast<int>(std::size(read)),
+                       MF_BYCOMMAND);
+        return std::wstring(read);
+    };
+    for (const auto& item : items) EXPECT_EQ(text(item.item), item.english) << ui::kMenuEntries[item.item.index].name;
+    form.choose(ui::MenuRef("Lang").index);
+    for (const auto& item : items) {
+        const std::wstring persian = text(item.item);
+        const std::wstring_view shortcut = item.english.substr(item.english.find(L'\t'));
+        EXPECT_TRUE(persian.ends_with(shortcut)) << ui::kMenuEntries[item.item.index].name;
+        EXPECT_NE(persian, item.english) << ui::kMenuEntries[item.item.index].name;
+    }
+}
+
+// While the colour dialog is open the window cannot be used: a command another program
+// posts meanwhile, a menu item's or a key's, is refused, so that no box opens over the
+// dialog to enable the window under it as it closes.
+TEST(Form1Menus, CommandsPostedWhileTheColourDialogIsOpenAreRefused) {
+    StartedForm1 form;
+    int dialogs = 0;
+    {
+        DialogAnswerer answerer([&form, &dialogs](HWND dialog) {
+            ++dialogs;
+            if (!IsColorDialog(dialog)) {
+                PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+                return;
+            }
+            PostMessageW(form.window(), WM_COMMAND, MAKEWPARAM(ui::win32::MenuId(ui::MenuRef("Ab").index), 0), 0);
+            PostMessageW(form.keyWithCaption("7"), BM_CLICK, 0, 0);
+            PostMessageW(form.t1(), WM_CHAR, L'a', 1);
+            PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+        });
+        form.choose(ui::MenuRef("Color").index);
+        EXPECT_EQ(dialogs, 1) << "a box opened over the colour dialog";
+        EXPECT_EQ(form.display(), u"");
+        EXPECT_TRUE(IsWindowEnabled(form.window()));
+        // Once the dialog is closed, the window takes commands again.
+        form.choose(ui::MenuRef("Ab").index);
+        EXPECT_EQ(dialogs, 2);
+    }
+    form.click("7");
+    EXPECT_EQ(form.display(), u"7");
+}
 
 TEST(Form1Menus, TheColourDialogOpensOnTheRememberedColour) {
     StartedForm1 form;
@@ -52,6 +110,6 @@ TEST(Form1Banner, TheRealTimerTicks) {
     form.type(L'a');
     // The clock's own messages, taken from the queue as the program's loop takes them.
     MSG message;
-    while (form.form().timer1Enabled() && GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+    while (form.system().timerRunning() && GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
     EXPECT_EQ(form.display(), u"");
 }

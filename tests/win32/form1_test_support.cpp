@@ -3,9 +3,11 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "ui/controls.h"
+#include "ui/win32/accessibility.h"
 #include "ui/win32/menu_bar.h"
 #include "ui/win32/win32_text.h"
 
@@ -53,6 +55,23 @@ calc::MessageStyle BoxStyle(HWND box) {
     return static_cast<calc::MessageStyle>(-1);
 }
 
+// Where a row of the menu table stands in the window's menu: a menu on the bar by its
+// place there, an item by its command id, which the menu finds in its lists.
+struct MenuPlace {
+    HMENU menu;
+    UINT item;
+    UINT by;
+};
+
+MenuPlace PlaceOf(HWND window, std::size_t row) {
+    const HMENU bar = GetMenu(window);
+    if (ui::kMenuEntries[row].kind != ui::MenuEntryKind::Menu) return {bar, ui::win32::MenuId(row), MF_BYCOMMAND};
+    const auto before =
+        std::count_if(ui::kMenuEntries.begin(), ui::kMenuEntries.begin() + static_cast<std::ptrdiff_t>(row),
+                      [](const ui::MenuEntry& entry) { return entry.kind == ui::MenuEntryKind::Menu; });
+    return {bar, static_cast<UINT>(before), MF_BYPOSITION};
+}
+
 void DrainQuit() {
     MSG message;
     while (PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
@@ -76,6 +95,31 @@ RECT ClientPixels(HWND control) {
     return r;
 }
 
+RECT TextArea(HWND t1) {
+    RECT area;
+    SendMessageW(t1, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    return area;
+}
+
+int LeftOf(HWND t1, std::size_t index) {
+    return static_cast<short>(LOWORD(SendMessageW(t1, EM_POSFROMCHAR, index, 0)));
+}
+
+bool DisplayEndInSight(HWND t1) {
+    const std::u16string shown = WindowText(t1);
+    if (shown.empty()) return false;
+    const HDC dc = GetDC(t1);
+    const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(t1, WM_GETFONT, 0, 0)));
+    const auto last = static_cast<wchar_t>(shown.back());
+    SIZE size{};
+    GetTextExtentPoint32W(dc, &last, 1, &size);
+    SelectObject(dc, previous);
+    ReleaseDC(t1, dc);
+    const RECT area = TextArea(t1);
+    const int left = LeftOf(t1, shown.size() - 1);
+    return left >= area.left && left + size.cx <= area.right && left + 2 * size.cx > area.right;
+}
+
 Heard HeardOf(HWND control) {
     IAccessible* accessible = nullptr;
     if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
@@ -95,10 +139,70 @@ Heard HeardOf(HWND control) {
     return heard;
 }
 
-StartedForm1::StartedForm1() {
-    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_USEREX_CLASSES | ICC_BAR_CLASSES};
-    InitCommonControlsEx(&classes);
-    window_ = ui::win32::CreateForm1(GetModuleHandleW(nullptr));
+// Hands every annotation to the platform's service and keeps it.
+class RecordingSystem::Recorder final : public ui::win32::Annotations {
+public:
+    explicit Recorder(RecordingSystem& system) : system_(system) { system_.platformResult_ = &result_; }
+    ~Recorder() override { system_.platformResult_ = nullptr; }
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    void setName(HWND control, std::u16string_view name) override {
+        system_.annotated_[control].name = name;
+        platform_.setName(control, name);
+        result_ = platform_.result();
+    }
+    void setOffScreen(HWND control, bool offScreen) override {
+        system_.annotated_[control].offScreen = offScreen;
+        platform_.setOffScreen(control, offScreen);
+        result_ = platform_.result();
+    }
+    void clear(HWND control) override {
+        system_.annotated_.erase(control);
+        platform_.clear(control);
+    }
+
+private:
+    RecordingSystem& system_;
+    ui::win32::Accessibility platform_;
+    HRESULT result_ = S_OK;
+};
+
+void RecordingSystem::beep() {
+    ++beeps_;
+    ui::win32::TheSystem().beep();
+}
+
+void RecordingSystem::runTimer(HWND window, UINT_PTR id, UINT intervalMs, bool running) {
+    timerRunning_ = running;
+    ui::win32::TheSystem().runTimer(window, id, intervalMs, running);
+}
+
+std::unique_ptr<ui::win32::Annotations> RecordingSystem::annotations() {
+    ++annotationsMade_;
+    return std::make_unique<Recorder>(*this);
+}
+
+const ui::win32::DpiFunctions& RecordingSystem::dpiFunctions() const {
+    static const ui::win32::DpiFunctions none;
+    return dpi_ == DpiFunctionsOf::ThisSystem ? ui::win32::SystemDpiFunctions() : none;
+}
+
+std::optional<RecordingSystem::Annotated> RecordingSystem::annotated(HWND control) const {
+    const auto found = annotated_.find(control);
+    if (found == annotated_.end()) return std::nullopt;
+    return found->second;
+}
+
+Heard AnnotationsOf(const RecordingSystem& system, HWND control) {
+    const Heard heard = HeardOf(control);
+    if (system.platformKeepsAnnotations()) return heard;
+    const std::optional<RecordingSystem::Annotated> handed = system.annotated(control);
+    return handed ? Heard{handed->name, handed->offScreen} : Heard{u"(not annotated)", false};
+}
+
+StartedForm1::StartedForm1(RecordingSystem::DpiFunctionsOf dpi) : system_(dpi) {
+    window_ = ui::win32::CreateForm1(GetModuleHandleW(nullptr), system_);
     if (!window_) throw std::runtime_error("Form1 was not created");
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
@@ -139,16 +243,18 @@ void StartedForm1::pressKey(WPARAM virtualKey, BYTE heldKey) const {
     GetKeyboardState(keys);
     if (heldKey) keys[heldKey] = keys[leftHand] = 0x80;
     SetKeyboardState(keys);
-    for (const UINT kind : {WM_KEYDOWN, WM_KEYUP}) {
-        MSG message{
-            GetFocus(), kind, virtualKey, kind == WM_KEYUP ? 0xC0000001 : 1, static_cast<DWORD>(GetMessageTime()), {}};
-        if (!ui::win32::PreTranslateForm1Message(window_, message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
+    for (const UINT kind : {WM_KEYDOWN, WM_KEYUP}) keyMessage(kind, virtualKey);
     if (heldKey) keys[heldKey] = keys[leftHand] = 0;
     SetKeyboardState(keys);
+}
+
+void StartedForm1::keyMessage(UINT kind, WPARAM virtualKey) const {
+    MSG message{GetFocus(), kind, virtualKey, kind == WM_KEYUP ? 0xC0000001 : 1, static_cast<DWORD>(GetMessageTime()),
+                {}};
+    if (!ui::win32::PreTranslateForm1Message(window_, message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
 }
 
 void StartedForm1::type(wchar_t character) const { SendMessageW(t1(), WM_CHAR, character, 1); }
@@ -156,12 +262,22 @@ void StartedForm1::type(wchar_t character) const { SendMessageW(t1(), WM_CHAR, c
 void StartedForm1::tick() const { SendMessageW(window_, WM_TIMER, ui::win32::kTimer1Id, 0); }
 
 std::u16string StartedForm1::menuCaption(std::size_t row) const {
-    return std::u16string(ui::win32::U16(form().menus().caption(row)));
+    const MenuPlace place = PlaceOf(window_, row);
+    wchar_t text[128] = L"";
+    GetMenuStringW(place.menu, place.item, text, static_cast<int>(std::size(text)), place.by);
+    const std::wstring_view caption(text);
+    return std::u16string(ui::win32::U16(caption.substr(0, caption.find(L'\t'))));
 }
 
-bool StartedForm1::menuChecked(std::size_t row) const { return form().menus().checked(row); }
+bool StartedForm1::menuChecked(std::size_t row) const {
+    const MenuPlace place = PlaceOf(window_, row);
+    return GetMenuState(place.menu, place.item, place.by) & MF_CHECKED;
+}
 
-bool StartedForm1::menuEnabled(std::size_t row) const { return form().menus().enabled(row); }
+bool StartedForm1::menuEnabled(std::size_t row) const {
+    const MenuPlace place = PlaceOf(window_, row);
+    return !(GetMenuState(place.menu, place.item, place.by) & (MF_GRAYED | MF_DISABLED));
+}
 
 std::u16string StartedForm1::toolTip(std::size_t row) const {
     HWND tips = nullptr;

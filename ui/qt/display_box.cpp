@@ -1,11 +1,14 @@
 #include "ui/qt/display_box.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleHints>
+#include <QStyleOptionFrame>
+#include <cmath>
 #include <limits>
 
 namespace ui {
@@ -33,6 +36,7 @@ DisplayBox::DisplayBox(QWidget* parent) : QLineEdit(parent) {
     });
     // A caret that moves shows at once in its new place.
     connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
+        startAtAWholeGlyph();
         if (!hasFocus()) return;
         showCaret();
         update();
@@ -76,9 +80,59 @@ void DisplayBox::focusOutEvent(QFocusEvent* event) {
 
 void DisplayBox::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
-    if (!caretOn_) return;
+    if (!caretOn_ && blankStrip_.isEmpty()) return;
     QPainter painter(this);
-    painter.fillRect(caretRect(), palette().color(QPalette::Text));
+    if (!blankStrip_.isEmpty()) painter.fillRect(blankStrip_, palette().color(QPalette::Base));
+    if (caretOn_) painter.fillRect(caretRect(), palette().color(QPalette::Text));
+}
+
+void DisplayBox::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    startAtAWholeGlyph();
+}
+
+void DisplayBox::showText(const QString& text) {
+    // A text of another length moves the caret, which places the line anew.
+    const int caret = cursorPosition();
+    setText(text);
+    if (cursorPosition() == caret) startAtAWholeGlyph();
+}
+
+void DisplayBox::startAtAWholeGlyph() {
+    // The line as a line edit lays its text out: its contents, less the margins,
+    // less the two pixels it keeps at either side.
+    constexpr int kLineEditSideMargin = 2;
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    const int line = contents.width() - 2 * kLineEditSideMargin;
+    int margin = 0;
+    QRect strip;
+    const QString shown = text();
+    const QFontMetricsF metrics(font());
+    // A text that fits at its widest glyphs needs no look at each one.
+    if (cursorPosition() == shown.size() && shown.size() * metrics.maxWidth() > line - 1) {
+        // With the caret at the end the line shows the text's last `line - 1`
+        // pixels: the glyphs that fit there whole, from the end, and a cut one
+        // before them if any is left.
+        qreal tail = 0;
+        qsizetype first = shown.size();
+        for (; first > 0; --first) {
+            const qreal advance = metrics.horizontalAdvance(shown[first - 1]);
+            if (tail + advance > line - 1) break;
+            tail += advance;
+        }
+        // Right-to-left text scrolls the other way.
+        if (first > 0 && !shown.isRightToLeft()) {
+            margin = int(std::floor(line - 1 - tail));
+            strip = QRect(contents.left() + margin, contents.top(), kLineEditSideMargin, contents.height());
+        }
+    }
+    blankStrip_ = strip;
+    if (margin != textMargins().left())
+        setTextMargins(margin, 0, 0, 0);
+    else
+        update(blankStrip_);
 }
 
 void DisplayBox::showCaret() {

@@ -20,6 +20,9 @@ public:
     // them (select all, copy, cut) while it has the focus; the menus must win.
     void reserveShortcut(const QKeySequence& sequence) { windowShortcuts_.append(sequence); }
 
+    // A new text, shown from its end, the caret there.
+    void showText(const QString& text);
+
 signals:
     void characterTyped(QChar character);
 
@@ -29,16 +32,23 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // A read-only line edit draws no caret, so the box draws its own while it has
     // the focus, blinking at the desktop's rate.
     void showCaret();
     QRect caretRect() const;
+    // A line edit scrolls a text too long for it by pixels, and the first glyph in
+    // view would show cut: the box narrows the line from the left, by a margin, to
+    // start at a whole glyph while the caret is at the text's end, and blanks the
+    // strip the line edit keeps before the line, where the glyph before would show.
+    void startAtAWholeGlyph();
 
     QList<QKeySequence> windowShortcuts_;
     QTimer caretBlink_;
     bool caretOn_ = false;
+    QRect blankStrip_;
 };
 
 }  // namespace ui

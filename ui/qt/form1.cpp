@@ -196,7 +196,7 @@ void Form1::setKeyAccessibleName(KeyRef key, std::u16string_view name) {
 
 void Form1::setDisplayAccessibleName(std::u16string_view name) { t1_->setAccessibleName(ToQString(name)); }
 
-void Form1::showDisplayText(std::u16string_view text) { t1_->setText(ToQString(text)); }
+void Form1::showDisplayText(std::u16string_view text) { t1_->showText(ToQString(text)); }
 
 void Form1::setDisplayColour(Rgb colour) {
     const QColor shown(colour.red, colour.green, colour.blue);

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -10,7 +11,7 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <cstdio>
 
 namespace ui {
 
@@ -67,6 +68,19 @@ void SquareCorner(QImage& drawn, bool right, bool bottom, int block) {
             drawn.setPixel(x(i), y(j), i >= j ? drawn.pixel(x(block), y(j)) : drawn.pixel(x(i), y(block)));
 }
 
+// What a key's drawing depends on, as the pixmap cache's key: written by one call,
+// as the key is looked up at every paint of a key.
+QString CacheKey(const QStyleOptionButton& option, QSize size, qreal ratio, int corners, const QPalette& palette) {
+    char key[128];
+    const int length = std::snprintf(key, sizeof key, "calc-key-%x-%x-%dx%d-%d-%x-%llx", uint(option.state),
+                                     uint(option.features), size.width(), size.height(), int(std::lround(ratio * 1000)),
+                                     corners, static_cast<unsigned long long>(palette.cacheKey()));
+    return QString::fromLatin1(key, std::min<qsizetype>(length, sizeof key - 1));
+}
+
+bool IsRight(int corner) { return corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner; }
+bool IsBottom(int corner) { return corner == Qt::BottomLeftCorner || corner == Qt::BottomRightCorner; }
+
 }  // namespace
 
 KeyButton::KeyButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
@@ -91,55 +105,51 @@ void KeyButton::setSquareCorners(const std::array<bool, 4>& square) {
     update();
 }
 
-void KeyButton::paintEvent(QPaintEvent* event) {
-    QPushButton::paintEvent(event);
-    if (std::ranges::none_of(squareCorners_, std::identity{})) return;
-
+// The key's frame, its focus mark and its squared corners are drawn once for each
+// size, state and set of squared corners, and each paint puts that picture down
+// and the caption over it. At a scale such as 1.5 a style's one-pixel lines would
+// fall between device pixels and show as two soft ones: there the frame is drawn
+// at the largest whole scale below the screen's, onto the device pixel grid, and a
+// key's right and bottom lines fall on the same device pixels as its neighbours'
+// left and top ones.
+void KeyButton::paintEvent(QPaintEvent*) {
     QStyleOptionButton option;
     initStyleOption(&option);
     const qreal ratio = devicePixelRatioF();
-    const int block = int(std::ceil(kCornerPixels * ratio));
-    // Keys of one size in one state have the same corners: they are drawn once.
-    const QString key = QStringLiteral("calc-key-corners-%1-%2-%3x%4-%5-%6")
-                            .arg(uint(option.state))
-                            .arg(uint(option.features))
-                            .arg(width())
-                            .arg(height())
-                            .arg(ratio)
-                            .arg(palette().cacheKey());
-    QPixmap corners;
-    if (!QPixmapCache::find(key, &corners)) {
-        // The corners alone, and the row and column past each, drawn again off
-        // screen, without the caption, and squared there.
-        const int side = kCornerPixels + 1;
-        QRegion around;
-        for (const bool right : {false, true})
-            for (const bool bottom : {false, true})
-                around += QRect(right ? width() - side : 0, bottom ? height() - side : 0, side, side);
-        QImage drawn((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        drawn.setDevicePixelRatio(ratio);
+    const int whole = std::max(1, int(ratio));
+    const QSize device(int(width() * ratio), int(height() * ratio));
+    int squared = 0;
+    for (int corner = 0; corner < 4; ++corner) squared |= int(squareCorners_[corner]) << corner;
+    const QString key = CacheKey(option, device, ratio, squared, palette());
+    QPixmap frame;
+    if (!QPixmapCache::find(key, &frame)) {
+        QImage drawn(device, QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(whole);
         drawn.fill(Qt::transparent);
         {
             QPainter offscreen(&drawn);
-            offscreen.setClipRegion(around);
-            style()->drawControl(QStyle::CE_PushButtonBevel, &option, &offscreen, this);
+            // The whole button as the style draws it, focus included, but no caption.
+            QStyleOptionButton bare = option;
+            bare.rect = QRect(QPoint(0, 0), device / whole);
+            bare.text.clear();
+            bare.icon = QIcon();
+            style()->drawControl(QStyle::CE_PushButton, &bare, &offscreen, this);
         }
-        for (const bool right : {false, true})
-            for (const bool bottom : {false, true}) SquareCorner(drawn, right, bottom, block);
-        corners = QPixmap::fromImage(std::move(drawn));
-        QPixmapCache::insert(key, corners);
+        for (int corner = 0; corner < 4; ++corner)
+            if (squareCorners_[corner]) SquareCorner(drawn, IsRight(corner), IsBottom(corner), kCornerPixels * whole);
+        drawn.setDevicePixelRatio(ratio);
+        frame = QPixmap::fromImage(std::move(drawn));
+        QPixmapCache::insert(key, frame);
     }
 
     QPainter painter(this);
-    for (int corner = 0; corner < 4; ++corner) {
-        if (!squareCorners_[corner]) continue;
-        const bool right = corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner;
-        const bool bottom = corner == Qt::BottomLeftCorner || corner == Qt::BottomRightCorner;
-        const QRect logical(right ? width() - kCornerPixels : 0, bottom ? height() - kCornerPixels : 0, kCornerPixels,
-                            kCornerPixels);
-        const QRect device(right ? corners.width() - block : 0, bottom ? corners.height() - block : 0, block, block);
-        painter.drawPixmap(logical, corners, device);
-    }
+    // The key's corner may lie between device pixels; the frame goes to the nearest one.
+    const QPointF corner = painter.deviceTransform().map(QPointF(0, 0));
+    painter.translate((std::round(corner.x()) - corner.x()) / ratio, (std::round(corner.y()) - corner.y()) / ratio);
+    painter.drawPixmap(QPointF(0, 0), frame);
+    painter.resetTransform();
+    option.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, this);
 }
 
 void KeyButton::keyPressEvent(QKeyEvent* event) {

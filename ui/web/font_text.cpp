@@ -15,10 +15,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::u16string characters = ui::TextCharacters();
-    for (char16_t c = u' '; c <= u'~'; ++c) characters += c;  // captions, numbers and the page's own texts
+    for (char16_t c = u' '; c <= u'~'; ++c) characters += c;  // captions and numbers
     characters += ui::kWindowCaption;
     characters += ui::kAboutText;
     characters += ui::kBannerText;
+    for (const ui::Texts* texts : ui::kWindowSystemTexts)
+        for (const std::u16string_view text : texts->inLanguage) characters += text;
     characters += u"\u2713\u2715";  // the check mark and the close button
     std::FILE* out = std::fopen(argv[1], "wb");
     if (!out) return 1;

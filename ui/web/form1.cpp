@@ -8,7 +8,6 @@
 
 #include "ui/brand.h"
 #include "ui/controls.h"
-#include "ui/display_text.h"
 #include "ui/language.h"
 #include "ui/menus.h"
 #include "ui/twips.h"
@@ -55,13 +54,15 @@ void SetText(val& element, std::u16string_view text) { element.set("textContent"
 // In hundredths of a point, so that no decimal point is written.
 std::string PointSize(double points) { return "calc(" + std::to_string(std::lround(points * 100)) + "pt / 100)"; }
 
+const char* Direction(const LanguageMark& mark) { return mark.rightToLeft ? "rtl" : "ltr"; }
+
 // Marks an element with the language of its text, so that a Persian text is read and shaped as
 // Persian; a text in no language's column takes the direction of its letters.
 void MarkLanguage(val& element, std::optional<Language> language) {
     if (language) {
         const LanguageMark& mark = kLanguageMarks[static_cast<std::size_t>(*language)];
         SetAttribute(element, "lang", std::string(mark.tag));
-        SetAttribute(element, "dir", mark.rightToLeft ? "rtl" : "ltr");
+        SetAttribute(element, "dir", Direction(mark));
     } else {
         element.call<void>("removeAttribute", std::string("lang"));
         SetAttribute(element, "dir", "auto");
@@ -83,6 +84,28 @@ Form1::Form1() {
         adopt(served);
     else
         build();
+    showLanguage(Language{});  // the first, which the window starts in
+}
+
+// The window, its title bar and the boxes speak the language shown: a screen reader reads the
+// keys' names and the close button's with its voice. The window's layout never mirrors
+// (style.css).
+void Form1::showLanguage(Language language) {
+    const LanguageMark& mark = kLanguageMarks[static_cast<std::size_t>(language)];
+    SetAttribute(window_, "lang", std::string(mark.tag));
+    SetAttribute(window_, "dir", Direction(mark));
+    window_.call<val>("querySelector", std::string(".title-bar .close"))
+        .call<void>("setAttribute", std::string("aria-label"), std::u16string(kCloseName[language]));
+    // The boxes and the note at the end are form1.js's to draw.
+    val texts = val::object();
+    texts.set("lang", std::string(mark.tag));
+    texts.set("dir", std::string(Direction(mark)));
+    texts.set("ok", std::u16string(kOkText[language]));
+    texts.set("cancel", std::u16string(kCancelText[language]));
+    texts.set("colour", std::u16string(kColourTitle[language]));
+    texts.set("exclamation", std::u16string(kExclamationName[language]));
+    texts.set("ended", std::u16string(kEndedNote[language]));
+    val::module_property("form1").call<void>("setTexts", texts);
 }
 
 void Form1::adopt(const val& served) {
@@ -120,7 +143,6 @@ void Form1::build() {
     titleBar.call<void>("appendChild", caption);
     val close = Create("button", "close");
     close.set("type", std::string("button"));
-    SetAttribute(close, "aria-label", "Close");
     close.set("tabIndex", -1);  // as a title bar's button, reached by the mouse and not by Tab
     close.set("textContent", std::string("\u2715"));
     titleBar.call<void>("appendChild", close);
@@ -234,7 +256,11 @@ void Form1::build() {
 }
 
 void Form1::setOuterWidth(int twips) { window_["style"].set("width", Px(twips)); }
-void Form1::setDisplayWidth(int twips) { display_["style"].set("width", Px(twips)); }
+void Form1::setDisplayWidth(int twips) {
+    display_["style"].set("width", Px(twips));
+    // A narrower field keeps its scroll and cuts the end off: back to the digits being typed.
+    display_.set("scrollLeft", display_["scrollWidth"]);
+}
 void Form1::setDisplayHeight(int twips) { display_["style"].set("height", Px(twips)); }
 
 void Form1::setKeyReachable(KeyRef key, bool reachable) { keys_[key.index].set("tabIndex", reachable ? 0 : -1); }
@@ -263,6 +289,8 @@ std::u16string Form1::menuCaption(MenuRef entry) const {
 void Form1::setMenuCaption(MenuRef entry, std::u16string_view caption, Language language) {
     SetText(menuTexts_[entry.index], caption);
     MarkLanguage(menuTexts_[entry.index], language);
+    // The language switch's caption is the record of the language shown.
+    if (kMenuEntries[entry.index].command == MenuCommand::SwitchLanguage) showLanguage(language);
 }
 
 // Not marked with its language, for the reason of setKeyAccessibleName.
@@ -285,11 +313,10 @@ void Form1::setDisplayAccessibleName(std::u16string_view name) {
 }
 
 void Form1::showDisplayText(std::u16string_view text) {
-    const std::u16string shown = ShownDisplayText(text);
-    display_.set("value", shown);
+    display_.set("value", std::u16string(text));
     // The caret and the selection go to the end, where the digits being typed are, and the view
     // with them: a caret set from a script does not scroll the field to it.
-    const auto end = static_cast<double>(shown.size());
+    const auto end = static_cast<double>(text.size());
     display_.call<void>("setSelectionRange", end, end);
     display_.set("scrollLeft", display_["scrollWidth"]);
 }

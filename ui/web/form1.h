@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ui/form1_view.h"
+#include "ui/language.h"
 
 namespace ui::web {
 
@@ -51,6 +52,7 @@ public:
 private:
     void adopt(const emscripten::val& served);
     void build();
+    void showLanguage(Language language);
 
     emscripten::val window_ = emscripten::val::null();
     emscripten::val display_ = emscripten::val::null();

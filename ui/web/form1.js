@@ -51,11 +51,13 @@
   Module.form1 = form1;
   window.form1 = form1;
 
-  // --- The beep: Web Audio, which a page may use only after the user's first gesture.
+  // --- The beep: Web Audio, which a page may start only inside a gesture of the user's. Firefox
+  // makes a context suspended even there, until asked inside one to resume.
   let audio = null;
   function unlockAudio() {
-    if (audio || !window.AudioContext) return;
-    audio = new AudioContext();
+    if (!window.AudioContext) return;
+    audio = audio || new AudioContext();
+    if (audio.state === 'suspended') audio.resume().catch(() => {});
   }
   document.addEventListener('pointerdown', unlockAudio, { capture: true });
   document.addEventListener('keydown', unlockAudio, { capture: true });
@@ -81,18 +83,74 @@
     }
   };
 
-  // --- Modal boxes: a <dialog> with a title, its content and buttons; Escape cancels.
-  // Resolves with the value of the button that closed it.
-  function modal(className, title, content, buttons, cancelValue) {
+  // --- The window system's own texts, in the language shown, as the program gives them:
+  // { lang, dir, ok, cancel, colour, exclamation, ended }.
+  let texts = null;
+  form1.setTexts = (given) => {
+    texts = given;
+  };
+  // An element that shows one of them, marked with its language.
+  function ownText(tag, text) {
+    const element = document.createElement(tag);
+    element.textContent = text;
+    element.lang = texts.lang;
+    element.dir = texts.dir;
+    return element;
+  }
+  // An element that shows a text of the calculator's that comes without its language.
+  function programText(tag, text) {
+    const element = document.createElement(tag);
+    element.textContent = text;
+    element.dir = 'auto';
+    return element;
+  }
+
+  // --- The window on a narrow screen (a phone, a zoomed page): scaled down as one picture to
+  // fit the width, never cut; where there is room it keeps 15 twips to a CSS pixel.
+  const theWindow = () => document.getElementById('Form1');
+  function fit() {
+    const shown = theWindow();
+    if (!shown) return;
+    const body = getComputedStyle(document.body);
+    const room = document.documentElement.clientWidth - parseFloat(body.paddingLeft) - parseFloat(body.paddingRight);
+    const scale = Math.min(1, room / shown.offsetWidth);
+    const transform = scale < 1 ? `scale(${scale})` : '';
+    if (shown.style.transform === transform) return;
+    shown.style.transform = transform;
+    // The space below the window shrinks with it.
+    shown.style.marginBottom = scale < 1 ? `${(scale - 1) * shown.offsetHeight}px` : '';
+  }
+  // The program sets the window's width for each view; the page as served may still be coming in.
+  new MutationObserver((changes) => {
+    if (changes.some((change) => change.target === theWindow() || change.type === 'childList')) fit();
+  }).observe(document.documentElement, { subtree: true, childList: true, attributeFilter: ['style'] });
+  fit();
+
+  // --- Modal boxes: a <dialog> with a title, its content and buttons, centred over the window
+  // as a desktop box is over its owner; Escape cancels. Each button is { label, name, value }:
+  // its name tells it from the others in every language. Resolves with the value of the button
+  // that closed it.
+  function centreOverWindow(dialog) {
+    const owner = theWindow().getBoundingClientRect();
+    const box = dialog.getBoundingClientRect();
+    const place = (start, ownSize, boxSize, room) =>
+      Math.max(0, Math.min(start + (ownSize - boxSize) / 2, room - boxSize));
+    const viewport = document.documentElement;
+    dialog.style.left = `${place(owner.left, owner.width, box.width, viewport.clientWidth)}px`;
+    dialog.style.top = `${place(owner.top, owner.height, box.height, viewport.clientHeight)}px`;
+  }
+  window.addEventListener('resize', () => {
+    fit();
+    const open = document.querySelector('dialog[open]');
+    if (open) centreOverWindow(open);
+  });
+  function modal(className, heading, content, buttons, cancelValue) {
     return new Promise((resolve) => {
       const returnFocus = document.activeElement;
       const dialog = document.createElement('dialog');
       dialog.className = 'box ' + className;
-      const heading = document.createElement('div');
       heading.className = 'box-title';
       heading.id = 'box-title';
-      heading.textContent = title;
-      heading.dir = 'auto';
       dialog.setAttribute('aria-labelledby', heading.id);
       const body = document.createElement('div');
       body.className = 'box-body';
@@ -108,9 +166,9 @@
         resolve(value);
       };
       for (const choice of buttons) {
-        const button = document.createElement('button');
+        const button = ownText('button', choice.label);
         button.type = 'button';
-        button.textContent = choice.label;
+        button.value = choice.name;
         button.addEventListener('click', () => close(choice.value()));
         row.append(button);
       }
@@ -121,6 +179,7 @@
       dialog.append(heading, body, row);
       document.body.append(dialog);
       dialog.showModal();
+      centreOverWindow(dialog);
       row.firstChild.focus();
     });
   }
@@ -128,20 +187,21 @@
   form1.showMessage = function (text, title, exclamation, lang, rightToLeft) {
     const content = [];
     if (exclamation) {
-      const icon = document.createElement('div');
+      const icon = ownText('div', '!');
       icon.className = 'icon-exclamation';
       icon.setAttribute('role', 'img');
-      icon.setAttribute('aria-label', 'Exclamation');
-      icon.textContent = '!';
+      icon.setAttribute('aria-label', texts.exclamation);
       content.push(icon);
     }
-    const message = document.createElement('p');
+    const message = programText('p', text);
     message.className = 'box-text';
-    message.textContent = text;
-    if (lang) message.lang = lang;
-    message.dir = lang ? (rightToLeft ? 'rtl' : 'ltr') : 'auto';
+    if (lang) {
+      message.lang = lang;
+      message.dir = rightToLeft ? 'rtl' : 'ltr';
+    }
     content.push(message);
-    return modal('message-box', title, content, [{ label: 'OK', value: () => undefined }], undefined);
+    const ok = { label: texts.ok, name: 'ok', value: () => undefined };
+    return modal('message-box', programText('div', title), content, [ok], undefined);
   };
 
   const hex = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
@@ -149,7 +209,7 @@
     const input = document.createElement('input');
     input.type = 'color';
     input.id = 'colour';
-    input.setAttribute('aria-label', 'Color');
+    input.setAttribute('aria-labelledby', 'box-title');
     if (current >= 0) {
       input.value = hex(current);
     } else {
@@ -158,11 +218,11 @@
     }
     return modal(
       'colour-box',
-      'Color',
+      ownText('div', texts.colour),
       [input],
       [
-        { label: 'OK', value: () => parseInt(input.value.slice(1), 16) },
-        { label: 'Cancel', value: () => -1 },
+        { label: texts.ok, name: 'ok', value: () => parseInt(input.value.slice(1), 16) },
+        { label: texts.cancel, name: 'cancel', value: () => -1 },
       ],
       -1,
     );
@@ -174,9 +234,10 @@
     form1.ended = true;
     form1.setTimer1Running(false);
     window.close();
-    const note = document.createElement('p');
+    // The page's one landmark and heading, as the window was.
+    const note = document.createElement('main');
     note.className = 'ended';
-    note.textContent = 'The calculator has ended. Reload the page to start it again.';
+    note.append(ownText('h1', texts.ended));
     document.body.replaceChildren(note);
   };
 
@@ -184,7 +245,8 @@
   document.addEventListener('click', (event) => {
     const key = event.target.closest('button.key');
     if (key && !key.disabled) form1.post('calc_press', Number(key.dataset.row));
-    if (event.target.closest('.title-bar .close')) form1.endProgram();
+    // The close button ends the calculator once it has started, as Exit does.
+    if (event.target.closest('.title-bar .close')) queue = queue.then(() => form1.endProgram());
   });
 
   function display() {
@@ -258,6 +320,15 @@
     if (title && openMenu && openMenu !== title.parentElement) open(title.parentElement, false);
   });
 
+  // A shortcut's letter is the one the key types, as desktop toolkits take it (Ctrl and the key
+  // labelled A on a French keyboard is Ctrl+A); where the layout types no Latin letter or digit
+  // (Persian, for one), the key's place on a US keyboard.
+  function shortcutLetter(event) {
+    if (/^[a-z0-9]$/i.test(event.key)) return event.key.toUpperCase();
+    const physical = /^(?:Key|Digit)([A-Z0-9])$/.exec(event.code);
+    return physical ? physical[1] : null;
+  }
+
   let altAlone = false;
   document.addEventListener(
     'keydown',
@@ -267,8 +338,9 @@
       if (document.querySelector('dialog[open]')) return;
       const focused = document.activeElement;
       // A shortcut acts on the whole window, whichever control has the focus.
-      if (event.ctrlKey && !event.altKey && !event.metaKey && /^Key[A-Z]$|^Digit\d$/.test(event.code)) {
-        const item = document.querySelector(`.item[data-shortcut="${event.code.slice(-1)}"]`);
+      const letter = shortcutLetter(event);
+      if (event.ctrlKey && !event.altKey && !event.metaKey && letter) {
+        const item = document.querySelector(`.item[data-shortcut="${letter}"]`);
         if (item) {
           event.preventDefault();
           event.stopPropagation();

@@ -15,13 +15,14 @@
 #include "ui/web/page.h"
 
 // The template becomes the document that the view builds into. Of the browser's side of the
-// page (form1.js), start-up reaches only the clock, which a served page leaves stopped.
+// page (form1.js), start-up reaches only the clock, which a served page leaves stopped, and the
+// texts of its boxes, which the program gives it again when it starts in the browser.
 EM_JS(void, OpenDocument, (const char* path), {
     const {JSDOM} = require('jsdom');
     Module.dom = new JSDOM(require('fs').readFileSync(UTF8ToString(path), 'utf8'));
     globalThis.window = Module.dom.window;
     globalThis.document = Module.dom.window.document;
-    Module.form1 = {setTimer1Running : function(){}};
+    Module.form1 = {setTimer1Running : function(){}, setTexts : function(){}};
 });
 EM_JS(void, SaveDocument, (const char* path),
       { require('fs').writeFileSync(UTF8ToString(path), Module.dom.serialize() + '\n'); });

@@ -25,7 +25,7 @@ int CALLBACK FoundFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
 bool DrawsEveryText(HDC dc, const wchar_t* face, const std::wstring& characters) {
     LOGFONTW wanted{};
     wanted.lfCharSet = ARABIC_CHARSET;
-    wcsncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
+    SetFaceName(wanted, face);
     bool found = false;
     EnumFontFamiliesExW(dc, &wanted, FoundFace, reinterpret_cast<LPARAM>(&found), 0);
     if (!found) return false;
@@ -64,6 +64,11 @@ HFONT MakeFont(const std::wstring& face, int hundredthsOfPoint, UINT dpi) {
 int Hundredths(double points) { return static_cast<int>(std::lround(points * 100)); }
 
 }  // namespace
+
+void SetFaceName(LOGFONTW& font, const wchar_t* face) {
+    wcsncpy(font.lfFaceName, face, LF_FACESIZE - 1);
+    font.lfFaceName[LF_FACESIZE - 1] = L'\0';
+}
 
 ControlFonts::ControlFonts(UINT dpi) {
     const std::wstring face = ChooseFace();

@@ -7,6 +7,9 @@
 
 namespace ui::win32 {
 
+// The face's name into `font`, cut to the 31 characters the record holds before its zero.
+void SetFaceName(LOGFONTW& font, const wchar_t* face);
+
 class ControlFonts {
 public:
     explicit ControlFonts(UINT dpi);

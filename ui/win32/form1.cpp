@@ -7,8 +7,8 @@
 #include <string>
 
 #include "ui/brand.h"
-#include "ui/display_text.h"
 #include "ui/placement.h"
+#include "ui/win32/common_controls.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/message_box.h"
 #include "ui/win32/resource_ids.h"
@@ -25,22 +25,29 @@ constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBO
 // Tab and Shift+Tab move through the controls as in a dialog.
 constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
 
+// The display starts the first group of the arrow keys (groupReachableKeys).
 constexpr DWORD kDisplayStyle =
-    WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL | ES_READONLY | ES_NOHIDESEL;
+    WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | ES_RIGHT | ES_AUTOHSCROLL | ES_READONLY | ES_NOHIDESEL;
 constexpr DWORD kKeyStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 
 LRESULT CALLBACK Form1Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The display's own messages the window wants: typed characters, the arrow pointer
-// instead of the text cursor, and an accessibility client's first question.
-LRESULT CALLBACK DisplayProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR form) {
+// instead of the text cursor, and an accessibility client's first question. The rest
+// goes to the edit class's own procedure (a subclass of user32's, not comctl32's).
+LRESULT CALLBACK DisplayProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    Form1* const form = Form1::FromHandle(GetParent(hwnd));
     switch (message) {
-    case WM_CHAR: reinterpret_cast<Form1*>(form)->typedIntoDisplay(static_cast<wchar_t>(wParam)); break;
+    case WM_CHAR:
+        if (form) form->typedIntoDisplay(static_cast<wchar_t>(wParam));
+        break;
     case WM_SETCURSOR: SetCursor(LoadCursorW(nullptr, IDC_ARROW)); return TRUE;
-    case WM_GETOBJECT: reinterpret_cast<Form1*>(form)->accessibilityAsked(); break;
-    case WM_NCDESTROY: RemoveWindowSubclass(hwnd, DisplayProcedure, 0); break;
+    case WM_GETOBJECT:
+        if (form) form->accessibilityAsked();
+        break;
     }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    const auto edit = reinterpret_cast<WNDPROC>(GetClassLongPtrW(hwnd, GCLP_WNDPROC));
+    return CallWindowProcW(edit, hwnd, message, wParam, lParam);
 }
 
 void RegisterForm1Class(HINSTANCE instance) {
@@ -63,7 +70,8 @@ LRESULT CALLBACK Form1Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     Form1* form = Form1::FromHandle(hwnd);
     if (message == WM_NCCREATE) {
         // The window owns its Form1 from here until WM_NCDESTROY.
-        form = new Form1(hwnd);
+        form =
+            new Form1(hwnd, *static_cast<Form1System*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams));
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
     }
     if (!form) return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -81,6 +89,9 @@ LRESULT CALLBACK Form1Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_WINDOWPOSCHANGING: form->keepFocus(); break;
     case WM_GETOBJECT: form->accessibilityAsked(); break;
     case WM_DPICHANGED: form->OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
+    // The dialog manager's move to another control (the arrow keys), which only a
+    // dialog's own procedure would carry out.
+    case WM_NEXTDLGCTL: form->OnNextControl(wParam, LOWORD(lParam) != 0); return 0;
     case WM_NCDESTROY:
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         delete form;
@@ -114,14 +125,24 @@ bool ScreenReaderRunning() {
     return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) && running;
 }
 
+// A control of one of user32's classes (under the manifest, comctl32's version of it).
+HWND CreateControl(const wchar_t* className, const std::wstring& text, DWORD style, HWND parent, WORD id,
+                   HINSTANCE instance) {
+    return CreateWindowExW(0, className, text.c_str(), style, 0, 0, 0, 0, parent,
+                           reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), instance, nullptr);
+}
+
 COLORREF ToColorRef(Rgb colour) { return RGB(colour.red, colour.green, colour.blue); }
 
 }  // namespace
 
-HWND CreateForm1(HINSTANCE instance) {
+HWND CreateForm1(HINSTANCE instance, Form1System& system) {
+    // The extended combo box's classes, before the window exists. Without the library the
+    // window opens all the same.
+    InitCommonControlClasses(ICC_USEREX_CLASSES);
     RegisterForm1Class(instance);
     return CreateWindowExW(kExStyle, kClassName, Wide(kWindowCaption).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
+                           CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, &system);
 }
 
 bool PreTranslateForm1Message(HWND window, MSG& message) {
@@ -135,15 +156,15 @@ bool PreTranslateForm1Message(HWND window, MSG& message) {
 
 Form1* Form1::FromHandle(HWND window) { return reinterpret_cast<Form1*>(GetWindowLongPtrW(window, GWLP_USERDATA)); }
 
-Form1::Form1(HWND window)
-    : window_(window), dpi_(USER_DEFAULT_SCREEN_DPI), displayColour_(GetSysColor(COLOR_WINDOWTEXT)) {}
+Form1::Form1(HWND window, Form1System& system)
+    : window_(window), system_(system), dpi_(USER_DEFAULT_SCREEN_DPI), displayColour_(GetSysColor(COLOR_WINDOWTEXT)) {}
 
 Form1::~Form1() {
     if (smallIcon_) DestroyIcon(smallIcon_);
 }
 
 BOOL Form1::OnCreate(HWND window, LPCREATESTRUCTW create) {
-    dpi_ = WindowDpi(window);
+    dpi_ = WindowDpi(system_.dpiFunctions(), window);
     SetMenu(window, menus_.menu());
     loadSmallIcon();
     createControls(create->hInstance);
@@ -160,7 +181,7 @@ void Form1::createControls(HINSTANCE instance) {
     // The client area where it starts, on the screen even when the screen is smaller.
     const PixelRect client{pixels(kClientLeftWhenCreated), pixels(kClientTopWhenCreated),
                            pixels(kClientWidthWhenCreated), pixels(kClientHeight)};
-    const RECT outer = OuterRect(ToRect(client), kStyle, kExStyle, dpi_);
+    const RECT outer = OuterRect(system_.dpiFunctions(), ToRect(client), kStyle, kExStyle, dpi_);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromRect(&outer, MONITOR_DEFAULTTONEAREST), &monitor);
@@ -168,16 +189,14 @@ void Form1::createControls(HINSTANCE instance) {
     SetWindowPos(window_, nullptr, placed.left, placed.top, placed.width, placed.height, SWP_NOZORDER | SWP_NOACTIVATE);
 
     // The display first, then the keys in their focus order.
-    t1_ = CreateWindowExW(0, L"EDIT", L"", kDisplayStyle, 0, 0, 0, 0, window_,
-                          reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kT1Id)), instance, nullptr);
+    t1_ = CreateControl(L"EDIT", L"", kDisplayStyle, window_, kT1Id, instance);
     // The engine puts no limit on the display's length; neither may the box.
     SendMessageW(t1_, EM_SETLIMITTEXT, 0, 0);
-    SetWindowSubclass(t1_, DisplayProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+    SetWindowLongPtrW(t1_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DisplayProcedure));
 
     for (const std::size_t row : kKeyRowsInFocusOrder) {
         const KeyControl& control = kKeyControls[row];
-        keys_[row] = CreateWindowExW(0, L"BUTTON", Wide(Caption(control)).c_str(), kKeyStyle, 0, 0, 0, 0, window_,
-                                     reinterpret_cast<HMENU>(static_cast<UINT_PTR>(KeyId(row))), instance, nullptr);
+        keys_[row] = CreateControl(L"BUTTON", Wide(Caption(control)), kKeyStyle, window_, KeyId(row), instance);
         if (!control.key) EnableWindow(keys_[row], FALSE);
     }
     reachable_.fill(true);
@@ -193,14 +212,16 @@ void Form1::placeControls() {
         MoveWindow(keys_[row], r.left, r.top, r.width, r.height, FALSE);
         SetWindowFont(keys_[row], fonts_->keys(), FALSE);
     }
-    InvalidateRect(window_, nullptr, TRUE);
+    // Everything at once, the controls too: the window clips its children, so its own
+    // invalidation would leave their old images on the screen.
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void Form1::loadSmallIcon() {
     // The title bar's icon, drawn at this DPI's size rather than scaled from the system's.
-    const auto icon =
-        static_cast<HICON>(LoadImageW(GetWindowInstance(window_), MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON,
-                                      SystemMetric(SM_CXSMICON, dpi_), SystemMetric(SM_CYSMICON, dpi_), 0));
+    const auto icon = static_cast<HICON>(LoadImageW(GetWindowInstance(window_), MAKEINTRESOURCEW(IDI_PROGRAM),
+                                                    IMAGE_ICON, SystemMetric(system_.dpiFunctions(), SM_CXSMICON, dpi_),
+                                                    SystemMetric(system_.dpiFunctions(), SM_CYSMICON, dpi_), 0));
     if (!icon) return;
     SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
     if (smallIcon_) DestroyIcon(smallIcon_);
@@ -208,7 +229,9 @@ void Form1::loadSmallIcon() {
 }
 
 void Form1::OnCommand(HWND, int id, HWND, UINT notification) {
-    if (id == kT1Id) return;
+    // While a box is open the window cannot be used: a command posted by another program
+    // would open a second box, whose closing enables the window under the first.
+    if (id == kT1Id || boxesOpen_ > 0) return;
     if (id >= kFirstKeyId && id < KeyId(kKeyControls.size())) {
         const KeyControl& control = kKeyControls[static_cast<std::size_t>(id - kFirstKeyId)];
         if (notification == BN_CLICKED && control.key) presenter_.pressKey(*control.key);
@@ -267,8 +290,13 @@ void Form1::OnDpiChanged(UINT dpi, const RECT& suggested) {
     placeControls();
 }
 
+void Form1::OnNextControl(WPARAM control, bool named) {
+    const HWND next = named ? reinterpret_cast<HWND>(control) : GetNextDlgTabItem(window_, GetFocus(), control != 0);
+    if (next && IsChild(window_, next)) SetFocus(next);
+}
+
 void Form1::OnDestroy(HWND) {
-    if (timer1Enabled_) KillTimer(window_, kTimer1Id);
+    system_.runTimer(window_, kTimer1Id, kTimer1IntervalMs, false);
     if (accessibility_) {
         accessibility_->clear(t1_);
         for (const HWND key : keys_) accessibility_->clear(key);
@@ -276,7 +304,9 @@ void Form1::OnDestroy(HWND) {
     PostQuitMessage(0);
 }
 
-void Form1::typedIntoDisplay(wchar_t character) { presenter_.typeIntoDisplay(static_cast<char16_t>(character)); }
+void Form1::typedIntoDisplay(wchar_t character) {
+    if (boxesOpen_ == 0) presenter_.typeIntoDisplay(static_cast<char16_t>(character));
+}
 
 bool Form1::pressFocusedKey() {
     const HWND focus = GetFocus();
@@ -288,7 +318,7 @@ bool Form1::pressFocusedKey() {
 void Form1::setOuterWidth(int twips) {
     outerWidth_ = twips;
     const RECT client{0, 0, 0, pixels(kClientHeight)};
-    const RECT frame = OuterRect(client, kStyle, kExStyle, dpi_);
+    const RECT frame = OuterRect(system_.dpiFunctions(), client, kStyle, kExStyle, dpi_);
     SetWindowPos(window_, nullptr, 0, 0, pixels(twips), frame.bottom - frame.top,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     keepClientHeight();
@@ -309,6 +339,16 @@ void Form1::setDisplayWidth(int twips) {
     displayWidth_ = twips;
     SetWindowPos(t1_, nullptr, 0, 0, pixels(displayWidth_), pixels(displayHeight_),
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    // A box of another width keeps its text where it was: narrower, it cuts the end off;
+    // wider, it leaves the text away from its right edge. Through the text's start and
+    // back to the selection, the box lays the text out again for its width and shows
+    // the caret, at the digits being typed.
+    DWORD start = 0, end = 0;
+    SendMessageW(t1_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(t1_, EM_SETSEL, 0, 0);
+    SendMessageW(t1_, EM_SCROLLCARET, 0, 0);
+    SendMessageW(t1_, EM_SETSEL, start, static_cast<LPARAM>(end));
+    SendMessageW(t1_, EM_SCROLLCARET, 0, 0);
 }
 
 void Form1::setDisplayHeight(int twips) {
@@ -355,16 +395,22 @@ void Form1::setMenuCaption(MenuRef entry, std::u16string_view caption, Language 
 }
 
 void Form1::setToolTip(KeyRef key, std::u16string_view text, Language /*language*/) {
+    const HWND tips = toolTips();
+    if (!tips) return;
     std::wstring wide = Wide(text);
     const TOOLINFOW tool = ToolOf(window_, keys_[key.index], wide.data());
-    SendMessageW(toolTips(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(tips, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 HWND Form1::toolTips() {
-    if (toolTips_) return toolTips_;
+    if (toolTips_ || toolTipsTried_) return toolTips_;
+    // Tried once: without comctl32 the keys show no tips, and the window goes on.
+    toolTipsTried_ = true;
+    if (!InitCommonControlClasses(ICC_BAR_CLASSES)) return nullptr;
     toolTips_ =
         CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
                         CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, GetWindowInstance(window_), nullptr);
+    if (!toolTips_) return nullptr;
     // Every key is a tool; one whose text is empty shows no tip.
     for (const HWND key : keys_) {
         const TOOLINFOW tool = ToolOf(window_, key, const_cast<wchar_t*>(L""));
@@ -386,7 +432,7 @@ void Form1::setDisplayAccessibleName(std::u16string_view name) {
 void Form1::accessibilityAsked() {
     // Before the client's object is made, so that it reads the names.
     if (accessibility_) return;
-    accessibility_ = std::make_unique<Accessibility>();
+    accessibility_ = system_.annotations();
     accessibility_->setName(t1_, displayName_);
     for (std::size_t row = 0; row < keys_.size(); ++row) {
         accessibility_->setName(keys_[row], keyNames_[row]);
@@ -395,7 +441,7 @@ void Form1::accessibilityAsked() {
 }
 
 void Form1::showDisplayText(std::u16string_view text) {
-    const std::wstring shown = Wide(ShownDisplayText(text));
+    const std::wstring shown = Wide(text);
     SetWindowTextW(t1_, shown.c_str());
     // The text put the caret at its start: the caret, and with it the view, to the
     // end, where the digits being typed are.
@@ -409,25 +455,18 @@ void Form1::setDisplayColour(Rgb colour) {
     InvalidateRect(t1_, nullptr, TRUE);
 }
 
-void Form1::beep() {
-    MessageBeep(MB_OK);
-    ++beeps_;
-}
+void Form1::beep() { system_.beep(); }
 
-void Form1::setTimer1Running(bool running) {
-    if (running)
-        SetTimer(window_, kTimer1Id, kTimer1IntervalMs, nullptr);
-    else
-        KillTimer(window_, kTimer1Id);
-    timer1Enabled_ = running;
-}
+void Form1::setTimer1Running(bool running) { system_.runTimer(window_, kTimer1Id, kTimer1IntervalMs, running); }
 
 void Form1::showMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style,
                         std::optional<Language> /*language*/) {
+    const BoxOpen open(boxesOpen_);
     ShowMessageBox(window_, text, title, style);
 }
 
 std::optional<Rgb> Form1::chooseColour(std::optional<Rgb> current) {
+    const BoxOpen open(boxesOpen_);
     const std::optional<COLORREF> chosen =
         commonDialog1_.ShowColor(current ? ToColorRef(*current) : GetSysColor(COLOR_WINDOWTEXT));
     if (!chosen) return std::nullopt;

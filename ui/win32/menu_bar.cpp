@@ -77,16 +77,8 @@ void MenuBar::setCaption(std::size_t row, std::u16string_view caption) {
     SetMenuItemInfoW(places_[row].parent, places_[row].position, TRUE, &item);
 }
 
-bool MenuBar::checked(std::size_t row) const {
-    return GetMenuState(places_[row].parent, places_[row].position, MF_BYPOSITION) & MF_CHECKED;
-}
-
 void MenuBar::setChecked(std::size_t row, bool checked) {
     CheckMenuItem(places_[row].parent, places_[row].position, MF_BYPOSITION | (checked ? MF_CHECKED : MF_UNCHECKED));
-}
-
-bool MenuBar::enabled(std::size_t row) const {
-    return !(GetMenuState(places_[row].parent, places_[row].position, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED));
 }
 
 void MenuBar::setEnabled(std::size_t row, bool enabled) {

@@ -34,9 +34,7 @@ public:
     // The caption without its shortcut.
     std::wstring caption(std::size_t row) const;
     void setCaption(std::size_t row, std::u16string_view caption);
-    bool checked(std::size_t row) const;
     void setChecked(std::size_t row, bool checked);
-    bool enabled(std::size_t row) const;
     void setEnabled(std::size_t row, bool enabled);
 
 private:

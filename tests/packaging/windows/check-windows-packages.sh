@@ -13,16 +13,19 @@
 #   upgrade_running    a newer installer, while the calculator runs, changes nothing and says so (exit
 #              code 3); once the calculator is closed it upgrades
 #   downgrade  an older installer is refused (exit code 5), unless /AllowDowngrade asks for it
-#   uninstall_running  the entry's uninstall, while the calculator runs, changes nothing and says so
+#   uninstall_running  the entry's uninstall, and Uninstall.exe /S run by hand, while the calculator runs,
+#              change nothing and say so (exit code 3), and leave nothing in %TEMP% nor for the next restart
 #   running_pages      the installer started interactively while the calculator runs asks to close it:
 #              Cancel ends it with exit code 3, Retry once the calculator is closed goes on to its pages
 #   locked_file        a reinstall that cannot write one of its files stops and says so (exit code 2)
 #   other_mode an install for all users over the per-user one is refused (exit code 6)
 #   other_folder       a reinstall into another folder (/D=) removes the copy in the first
 #   second_installer   an installer started while another one runs changes nothing (exit code 4)
-#   uninstall  the uninstall entry's silent uninstall removes the files, the shortcut and the entry; it
-#              returns when it is done, and leaves nothing in %TEMP% nor for the next restart
-#   all_users  the same for an administrator's install, for all users, and its uninstall
+#   uninstall_during_setup an uninstall started while an installer shows its pages changes nothing (exit
+#              code 4)
+#   uninstall  Uninstall.exe /S run by hand removes the files, the shortcut and the entry; it returns when
+#              it is done, and leaves nothing in %TEMP% nor for the next restart
+#   all_users  an administrator's install, for all users, and its uninstall through the entry's command
 #   languages  the installer offers English and Persian, and chooses the one of Windows for its pages
 # Usage: check-windows-packages.sh STEP BUILD_DIR WORK_DIR PACKAGE_PROBE SOURCE_DIR
 set -euo pipefail
@@ -156,20 +159,26 @@ quiet_uninstall_command() {
   read -ra arguments <<<"${BASH_REMATCH[2]}"
   printf '%s\n' "${BASH_REMATCH[1]}" "${arguments[@]}"
 }
-# Uninstalls as Apps & features does, with the command line of the uninstall entry under ROOT. The
-# command returns once the uninstall is done, with its success, and leaves nothing in %TEMP%, nor in the
-# registry for the next restart to delete (the registry is compared by prefix_as_before).
-uninstall_through_entry() {
-  local command status
-  mapfile -t command < <(quiet_uninstall_command "$1")
+# Uninstalls the copy whose entry is under ROOT with the command COMMAND ARGS. The command returns once
+# the uninstall is done, with its success, and leaves nothing in %TEMP%, nor in the registry for the next
+# restart to delete (the registry is compared by prefix_as_before).
+uninstall_with() {
+  local root=$1 status
+  shift
   temp_contents >"$work/temp-before"
-  status=$(exit_status "${command[@]}")
+  status=$(exit_status "$@")
   [[ $status == 0 ]] || fail "the uninstall's exit code is $status"
   # Before anything else ends: what a script that waits for the command sees next.
-  [[ -z $(entry_value "$1" DisplayName) ]] || fail "the command returned before the uninstall was done"
-  [[ ! -e $(unix_path "${command[0]%\\*}\\qorvandel-calc.exe") ]] || fail "the command returned before the program was removed"
+  [[ -z $(entry_value "$root" DisplayName) ]] || fail "the command returned before the uninstall was done"
+  [[ ! -e $(unix_path "${1%\\*}\\qorvandel-calc.exe") ]] || fail "the command returned before the program was removed"
   settle
   diff -u "$work/temp-before" <(temp_contents) || fail "the uninstall left files in %TEMP%"
+}
+# Uninstalls as Apps & features does, with the command line of the uninstall entry under ROOT.
+uninstall_through_entry() {
+  local command
+  mapfile -t command < <(quiet_uninstall_command "$1")
+  uninstall_with "$1" "${command[@]}"
 }
 # Checks that the calculator installed per user is still the one of VERSION, all of it, in FOLDER
 # (Windows path) and that no file of its folder was written since MARKER was.
@@ -190,14 +199,14 @@ while_the_calculator_runs() {
   sed -n 's/^exit: //p' <<<"$report"
 }
 
-# The installed folder DIR holds the uninstaller and exactly the files the installer of VERSION (this one
-# unless given) was made of.
+# The installed folder DIR holds the uninstaller, Uninstall.exe and the Uninstall-core.exe it runs, and
+# exactly the files the installer of VERSION (this one unless given) was made of.
 check_installed() {
   local dir=$1 staged
   staged=$(dirname "$(setup "${2:-$version}")")/_CPack_Packages/win64/NSIS/$(basename "$(setup "${2:-$version}")" .exe)
   [[ -d $dir ]] || fail "no folder $dir"
-  [[ -f $dir/Uninstall.exe ]] || fail "no uninstaller in $dir"
-  diff -r -x Uninstall.exe "$staged" "$dir" || fail "the installed files differ"
+  [[ -f $dir/Uninstall.exe && -f $dir/Uninstall-core.exe ]] || fail "no uninstaller in $dir"
+  diff -r -x Uninstall.exe -x Uninstall-core.exe "$staged" "$dir" || fail "the installed files differ"
 }
 
 case $step in
@@ -260,6 +269,7 @@ install)
   dir_win="$(local_programs)\\$app"
   dir=$(unix_path "$dir_win")
   check_installed "$dir"
+  has_the_version "$dir/Uninstall.exe"
 
   shortcut="$(start_menu)\\$app.lnk"
   [[ -f $(unix_path "$shortcut") ]] || fail "no shortcut $shortcut"
@@ -273,8 +283,8 @@ install)
     [Publisher]=Qorvandel
     [DisplayIcon]="$dir_win\\qorvandel-calc.exe,0"
     [InstallLocation]=$dir_win
-    [UninstallString]="\"$dir_win\\Uninstall.exe\" /CurrentUser _?=$dir_win"
-    [QuietUninstallString]="\"$dir_win\\Uninstall.exe\" /CurrentUser /S _?=$dir_win"
+    [UninstallString]="\"$dir_win\\Uninstall.exe\" /CurrentUser"
+    [QuietUninstallString]="\"$dir_win\\Uninstall.exe\" /CurrentUser /S"
     [URLInfoAbout]=https://www.example.org/
     [HelpLink]=https://www.example.org/
     # English, kept by a silent install too, so that a silent uninstall asks for no language.
@@ -338,10 +348,17 @@ uninstall_running)
   dir_win="$(local_programs)\\$app"
   touch "$work/marker"
   mapfile -t command < <(quiet_uninstall_command HKCU)
-  status=$(while_the_calculator_runs "${command[@]}")
-  settle
-  [[ $status == 3 ]] || fail "the uninstaller's exit code is '$status', not 3 (the calculator runs)"
-  still_installed "$version" "$dir_win" "$work/marker"
+  temp_contents >"$work/temp-before"
+  for way in entry hand; do
+    # By hand: no mode, as one types it in the folder.
+    [[ $way == entry ]] || command=("$dir_win\\Uninstall.exe" /S)
+    status=$(while_the_calculator_runs "${command[@]}")
+    settle
+    [[ $status == 3 ]] || fail "the uninstaller's exit code ($way) is '$status', not 3 (the calculator runs)"
+    still_installed "$version" "$dir_win" "$work/marker"
+    diff -u "$work/temp-before" <(temp_contents) || fail "the uninstaller ($way) left files in %TEMP%"
+    diff -u "$work/registry-before" <(registry_contents) || fail "the uninstaller ($way) left files for the next restart"
+  done
   ;;
 running_pages)
   dir_win="$(local_programs)\\$app"
@@ -401,8 +418,16 @@ second_installer)
   [[ $report == $'exit: 4\n'* ]] || fail "the second installer's was not exit code 4: $report"
   still_installed "$version" "$dir_win" "$work/marker"
   ;;
+uninstall_during_setup)
+  dir_win="$(local_programs)\\$app"
+  touch "$work/marker"
+  report=$(probe_on_display wine "$probe" while-running "$packages/$name-setup.exe" "$dir_win\\Uninstall.exe" /S)
+  [[ $report == $'exit: 4\n'* ]] || fail "the uninstaller's was not exit code 4: $report"
+  still_installed "$version" "$dir_win" "$work/marker"
+  ;;
 uninstall)
-  uninstall_through_entry HKCU
+  # As a script in the folder would, without the entry's mode.
+  uninstall_with HKCU "$(local_programs)\\$app\\Uninstall.exe" /S
   [[ ! -e $(unix_path "$(start_menu)\\$app.lnk") ]] || fail "the shortcut is still there"
   prefix_as_before "$(unix_path "$(local_programs)\\$app")"
   ;;
@@ -419,7 +444,7 @@ all_users)
   # The uninstaller of an all-users copy starts itself again with an administrator's rights when it has
   # not got them. Wine's user is always an administrator, so the tests cannot show that, nor that a
   # per-user copy's uninstaller asks for nothing (its manifest asks only for the user's own rights).
-  [[ $(entry_value HKLM UninstallString) == "\"$dir_win\\Uninstall.exe\" /AllUsers _?=$dir_win" ]] || fail "no uninstall entry for all users"
+  [[ $(entry_value HKLM UninstallString) == "\"$dir_win\\Uninstall.exe\" /AllUsers" ]] || fail "no uninstall entry for all users"
   [[ -z $(entry_value HKCU DisplayName) ]] || fail "an all-users install wrote a per-user entry"
   uninstall_through_entry HKLM
   [[ ! -e $shortcut ]] || fail "the shortcut is still there"

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -35,9 +34,8 @@ ssize_t WriteNothing(int /*fd*/, const void* /*data*/, std::size_t /*bytes*/) {
 }
 
 void Put(replay::OutputBuffer& out, const std::string& text) {
-    char* at = out.Reserve(text.size());
-    std::copy(text.begin(), text.end(), at);  // bytes, not a C string: no terminator
-    out.Commit(at + text.size());
+    char* const end = std::copy(text.begin(), text.end(), out.Reserve(text.size()));
+    out.Commit(end);
 }
 
 TEST(OutputBuffer, PartialWritesDeliverEveryByteInOrder) {
