@@ -869,17 +869,18 @@ class Accessibility(PageTest):
             for key in ("Command5", "Command7", "Command19", "Command12"):
                 self.page.element(key).click()
                 self.page.settle()
-        for opens, name in ((lambda: self.page.choose("Ab"), "About"), (division, "Media Error"),
+        for opens, name in ((lambda: self.page.choose("Ab"), EXPECTED.about_title),
+                            (division, EXPECTED.operator_div_title),
                             (lambda: self.page.choose("Color"), "Color")):
             with self.subTest(name):
                 self.page.load()
                 opens()
-                dialogs = [n.get("name", {}).get("value") for n in self.page.ax_tree()
+                dialogs = [n.get("name", {}).get("value") for n in self.ax_tree()
                            if n.get("role", {}).get("value") == "dialog"]
                 self.assertEqual(dialogs, [name])
                 if name == "Color":
                     named = [(n.get("role", {}).get("value"), n.get("name", {}).get("value"))
-                             for n in self.page.ax_tree()]
+                             for n in self.ax_tree()]
                     self.assertIn(("ColorWell", "Color"), named)
 
     # A caption in letters is in the key's name, first, unless the description says it already: every
