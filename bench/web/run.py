@@ -68,7 +68,7 @@ def page_weight(site):
     total = 0
     for folder, _, files in os.walk(site):
         for name in files:
-            if name == "floor.html":
+            if name in ("floor.html", "style.css"):  # the page's style is inline; the floor's, the window suite's
                 continue
             with open(os.path.join(folder, name), "rb") as file:
                 total += len(gzip.compress(file.read(), 9))
@@ -151,7 +151,13 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         served = os.path.join(work, "site")
         shutil.copytree(site, served)
-        shutil.copy(os.path.join(HERE, "floor.html"), served)
+        # The floor's style inline: the page's stylesheet, and nothing to wait for but the font.
+        with open(os.path.join(HERE, "floor.html"), encoding="utf-8") as file:
+            floor = file.read()
+        with open(os.path.join(site, "style.css"), encoding="utf-8") as file:
+            floor = floor.replace('<link rel="stylesheet" href="style.css">', f"<style>\n{file.read()}</style>")
+        with open(os.path.join(served, "floor.html"), "w", encoding="utf-8") as file:
+            file.write(floor)
         server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=served))
         threading.Thread(target=server.serve_forever, daemon=True).start()
         base = f"http://127.0.0.1:{server.server_address[1]}/"
