@@ -1,49 +1,54 @@
 #!/usr/bin/python3
-"""The web page in headless Chromium, driven through WebDriver (chromium-driver, python3-selenium).
+"""The web page in a browser engine (tests/web/browsers.py: Chromium, Firefox or WebKitGTK).
 
-    page_test.py --site build/web/site --program build/web/tests/web/page-program --traces traces.json
-                 [unittest arguments, e.g. Geometry]
+    page_test.py --engine firefox --site build/web/site --program build/web/tests/web/page-program \
+                 --traces traces.json [unittest arguments, e.g. Geometry]
+    page_test.py --groups     # the groups, one a line, which CMake runs in every engine
 
 Each test loads the page afresh, so it starts from the start-up sequence. The expected figures
 are this file's own, written from the calculator's description: pixel rectangles from the
 twips of the control table at 15 twips to a CSS pixel, every caption and text. The traces come
 from the engine's trace fixtures, through trace-json. Nothing here sleeps: Timer1 is ticked by
-the test, and each event is awaited until the page has finished it.
+the test, and each event is awaited until the page has finished it. What an engine cannot be
+made to do is skipped there, by name, with the reason; when every test it ran was skipped, the
+run exits with SKIPPED, which CTest reports as a skip.
 """
 import argparse
+import collections
 import functools
 import http.server
 import json
 import os
 import runpy
 import sys
-import tempfile
 import threading
 import unittest
 import urllib.parse
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.common.action_chains import ActionChains
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browsers  # noqa: E402
 
 
 # The page before the window is drawn into it at build time.
 TEMPLATE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ui", "web", "index.html")
 SERVE_WEB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web")
 ServeWebHandler = runpy.run_path(SERVE_WEB, run_name="serve_web")["Handler"]
+SKIPPED = 77  # the exit status of a run that skipped every test it ran
 
 
 class Handler(ServeWebHandler):
     """The page's folder as scripts/serve-web serves it, with the page's program as the tests build it:
-    the same objects and one entry point more, which reads the calculator's state (page_state.cpp)."""
+    the same objects and one entry point more, which reads the calculator's state (page_state.cpp).
+    Each answer is written down in the server's log."""
 
     def translate_path(self, path):
         name = urllib.parse.urlsplit(path).path.rsplit("/", 1)[-1]
         if name in ("calc.js", "calc.wasm"):
             return os.path.join(ARGS.program, name)
         return super().translate_path(path)
+
+    def log_request(self, code="-", size="-"):
+        self.server.answered.append((urllib.parse.urlsplit(self.path).path, int(code)))
 
 
 ARGS = None
@@ -116,33 +121,38 @@ class Page:
         """handler: the server's request handler; the page's folder served as serve-web does by default."""
         self.server = http.server.ThreadingHTTPServer(
             ("127.0.0.1", 0), handler or functools.partial(Handler, directory=ARGS.site))
+        self.server.answered = []  # (path, status) of every request, in order
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
-        self.profile = tempfile.TemporaryDirectory()
-        options = webdriver.ChromeOptions()
-        options.binary_location = "/usr/bin/chromium"
-        for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                     "--window-size=800,600", f"--user-data-dir={self.profile.name}"):
-            options.add_argument(flag)
-        if os.geteuid() == 0:
-            options.add_argument("--no-sandbox")
-        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-        self.driver.set_script_timeout(120)
+        self.browser = browsers.launch(ARGS.engine)
+        self.serving = True
 
     def close(self):
-        self.driver.quit()
-        self.server.shutdown()
-        self.server.server_close()
-        self.profile.cleanup()
+        self.browser.quit()
+        self.stop_serving()
 
-    def load(self):
-        self.driver.get(self.url)
-        self.run("""
+    def stop_serving(self):
+        """The server gone: every request from now on is refused, as with no network."""
+        if self.serving:
+            self.server.shutdown()
+            self.server.server_close()
+            self.serving = False
+
+    def load(self, url=None):
+        self.browser.open(url or self.url)
+        self.wait_for_start()
+
+    def wait_for_start(self):
+        """Waits until the page's program has started; fails at once on a document that is not the page."""
+        opened = self.run("""
             const done = arguments[arguments.length - 1];
-            const ready = () => window.form1 && document.getElementById('Command34') ? form1.idle().then(() => done())
-                                                                                       : setTimeout(ready, 10);
+            const ready = () => {
+              if (window.form1 && document.getElementById('Command34')) form1.idle().then(() => done(true));
+              else if (document.readyState !== 'loading' && !document.getElementById('Form1')) done(false);
+              else setTimeout(ready, 10);
+            };
             ready();""")
+        assert opened, f"not the page but: {self.js('return document.title + document.body.innerText')!r}"
         self.js(RECORD_BOXES)
 
     def stop_clock(self):
@@ -151,21 +161,39 @@ class Page:
                 "form1.setTimer1Running = (running) => { form1.timer1Running = running; };")
 
     def run(self, script, *args):
-        return self.driver.execute_async_script(script, *args)
+        return self.browser.run(script, *args)
 
     def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
+        return self.browser.js(script, *args)
 
     def settle(self):
         """Waits until the page has handled every event; leaves an open box open."""
         return self.run(SETTLE + "settle(false).then(done);")
 
-    def element(self, name):
-        return self.driver.find_element(By.ID, name)
+    def click(self, name, settle=True):
+        self.browser.click(name)
+        if settle:
+            self.settle()
 
-    def click(self, name):
-        self.element(name).click()
+    def keys(self, *keys):
+        """Keys pressed (browsers.KEYS) and text typed into the focused element, then awaited."""
+        self.browser.keys(*keys)
         self.settle()
+
+    def chord(self, modifier, key):
+        self.browser.chord(modifier, key)
+        self.settle()
+
+    def attribute(self, name, attribute):
+        return self.js("return document.getElementById(arguments[0]).getAttribute(arguments[1])", name, attribute)
+
+    def text(self, name, part=None):
+        """An element's text, or that of its child of the class part."""
+        return self.js("""const e = document.getElementById(arguments[0]);
+                          return (arguments[1] ? e.querySelector('.' + arguments[1]) : e).textContent;""", name, part)
+
+    def focused(self):
+        return self.js("return document.activeElement.id")
 
     def display(self):
         return self.js("return document.getElementById('T1').value")
@@ -184,9 +212,8 @@ class Page:
         """Chooses a menu item with the mouse: its menu's title, then the item."""
         menu = self.js("return document.getElementById(arguments[0]).closest('.menu').querySelector('.menu-title').id",
                        name)
-        self.element(menu).click()
-        self.element(name).click()
-        self.settle()
+        self.browser.click(menu)
+        self.click(name)
 
     def open_box(self):
         return self.js("""const d = document.querySelector('dialog[open]');
@@ -200,24 +227,53 @@ class Page:
 
     def press(self, *keys):
         """Keys pressed and released one after another, as the user types them, and awaited."""
-        chain = ActionChains(self.driver)
-        for key in keys:
-            chain.key_down(key).key_up(key)
-        chain.perform()
+        self.browser.press(*keys)
         self.settle()
 
-    def focused(self):
-        return self.js("return document.activeElement.id")
+    def element(self, name):
+        """An element, clicked and read as WebDriver's are."""
+        return Element(self, name)
+
+    def screenshot(self):
+        """The page as shown, a PNG in base64."""
+        return self.browser.screenshot()
 
     def cdp(self, command, params=None):
         """A command of Chromium's DevTools protocol; a browser without it skips the test."""
-        if not hasattr(self.driver, "execute_cdp_cmd"):
+        if not hasattr(self.browser, "cdp"):
             raise unittest.SkipTest("needs Chromium's DevTools protocol")
-        return self.driver.execute_cdp_cmd(command, params or {})
+        return self.browser.cdp(command, params)
 
-    def ax_tree(self):
-        self.driver.execute_cdp_cmd("Accessibility.enable", {})
-        return self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+
+class Element:
+    def __init__(self, page, name):
+        self.page, self.name = page, name
+
+    def click(self):
+        self.page.browser.click(self.name)
+
+    def get_attribute(self, attribute):
+        return self.page.attribute(self.name, attribute)
+
+
+def only_in(engine, reason):
+    """Marks a test or a group that runs in one engine only, skipped in the others with the reason."""
+    def skip_elsewhere():
+        if ARGS.engine != engine:
+            raise unittest.SkipTest(f"{engine} only: {reason}")
+
+    def mark(target):
+        if isinstance(target, type):
+            set_up = target.setUpClass.__func__
+            target.setUpClass = classmethod(lambda cls: (skip_elsewhere(), set_up(cls)))
+            return target
+
+        @functools.wraps(target)
+        def test(self, *args):
+            skip_elsewhere()
+            return target(self, *args)
+        return test
+    return mark
 
 
 # Clicks through the open boxes' OK buttons when asked, and waits for the page's events.
@@ -323,9 +379,7 @@ class Geometry(PageTest):
         for name, caption, left, top, width, height in KEYS_TWIPS:
             with self.subTest(name):
                 self.assertEqual(self.page.rect(name), [px(left), px(top), px(width), px(height)])
-                self.assertEqual(self.page.element(name).text if name not in FUNCTION_KEYS else
-                                 self.page.js("return document.getElementById(arguments[0]).textContent", name),
-                                 caption)
+                self.assertEqual(self.page.text(name), caption)
         for name, left, top, width, height in SHAPES_TWIPS:
             self.assertEqual(self.page.rect(name), [px(left), px(top), px(width), px(height)], name)
         self.assertEqual(self.page.rect("T1"), [px(t) for t in DISPLAY_TWIPS])
@@ -362,7 +416,7 @@ class Geometry(PageTest):
                 self.page.choose(view)
                 row = self.page.js("const r = document.getElementById('Command19').getBoundingClientRect();"
                                    "return Math.round(r.top + r.height / 2)")
-                png = self.page.driver.get_screenshot_as_base64()
+                png = self.page.screenshot()
                 drawn = self.page.run("""const done = arguments[2];
                     const image = new Image();
                     image.onload = () => {
@@ -390,80 +444,70 @@ class Geometry(PageTest):
         self.page.choose("Sci")
         self.assertEqual(order(), ["T1"] + reachable)
         # The focus on a function key moves to the display when the view becomes standard.
-        self.page.element("Command18").click()
-        self.page.settle()
+        self.page.click("Command18")
         self.page.choose("standard")
-        self.assertEqual(self.page.js("return document.activeElement.id"), "T1")
+        self.assertEqual(self.page.focused(), "T1")
 
 
 class Menus(PageTest):
     def test_items_marks_and_shortcut_texts(self):
         for menu, items in MENUS.items():
-            self.assertEqual(self.page.js("return document.getElementById(arguments[0]).textContent", menu), menu)
+            self.assertEqual(self.page.text(menu), menu)
             for name, caption, shortcut, role in items:
                 with self.subTest(name):
-                    element = self.page.element(name)
-                    self.assertEqual(element.get_attribute("role"), role)
+                    self.assertEqual(self.page.attribute(name, "role"), role)
                     if caption:
-                        self.assertEqual(self.page.js("return arguments[0].querySelector('.text').textContent",
-                                                      element), caption)
-                        self.assertEqual(self.page.js("return arguments[0].querySelector('.shortcut').textContent",
-                                                      element), shortcut)
-        self.assertEqual(self.page.element("standard").get_attribute("aria-checked"), "true")
-        self.assertEqual(self.page.element("Sci").get_attribute("aria-checked"), "false")
-        self.assertEqual(self.page.element("Fontitem").get_attribute("aria-disabled"), "true")
-        self.assertEqual(self.page.element("Command2").get_attribute("disabled"), "true")
+                        self.assertEqual(self.page.text(name, "text"), caption)
+                        self.assertEqual(self.page.text(name, "shortcut"), shortcut)
+        self.assertEqual(self.page.attribute("standard", "aria-checked"), "true")
+        self.assertEqual(self.page.attribute("Sci", "aria-checked"), "false")
+        self.assertEqual(self.page.attribute("Fontitem", "aria-disabled"), "true")
+        self.assertTrue(self.page.js("return document.getElementById('Command2').disabled"))
 
     def test_shortcuts(self):
-        body = self.page.driver.find_element(By.TAG_NAME, "body")
-        chord = lambda letter: (ActionChains(self.page.driver).key_down(Keys.CONTROL).send_keys(letter)
-                                .key_up(Keys.CONTROL).perform(), self.page.settle())
+        chord = functools.partial(self.page.chord, "Control")
         chord("p")
-        self.assertEqual(self.page.element("Sci").get_attribute("aria-checked"), "true")
-        self.assertEqual(self.page.element("standard").get_attribute("aria-checked"), "false")
+        self.assertEqual(self.page.attribute("Sci", "aria-checked"), "true")
+        self.assertEqual(self.page.attribute("standard", "aria-checked"), "false")
         chord("s")
-        self.assertEqual(self.page.element("standard").get_attribute("aria-checked"), "true")
+        self.assertEqual(self.page.attribute("standard", "aria-checked"), "true")
         chord("f")  # greyed: nothing
         self.assertIsNone(self.page.open_box())
         chord("l")
-        self.assertEqual(self.page.js("return document.querySelector('#Lang .text').textContent"), "فارسي")
+        self.assertEqual(self.page.text("Lang", "text"), "فارسي")
         chord("a")
         self.assertEqual(self.page.open_box()["title"], "About")
-        ActionChains(self.page.driver).key_down(Keys.CONTROL).send_keys("p").key_up(Keys.CONTROL).perform()
-        body.send_keys(Keys.ESCAPE)
-        self.page.settle()
-        self.assertEqual(self.page.element("standard").get_attribute("aria-checked"), "true",
+        self.page.browser.chord("Control", "p")
+        self.page.keys("Escape")
+        self.assertEqual(self.page.attribute("standard", "aria-checked"), "true",
                          "a shortcut pressed in a modal box does nothing")
-        self.page.settle()
         self.assertIsNone(self.page.open_box())
         chord("c")
         self.assertEqual(self.page.open_box()["title"], "رنگ", "in the language shown, Persian since Ctrl+L")
-        body.send_keys(Keys.ESCAPE)
-        self.page.settle()
+        self.page.keys("Escape")
         chord("x")
         self.assertIsNone(self.page.js("return document.getElementById('T1')"), "Ctrl+X ends the calculator")
 
     def test_keyboard(self):
-        actions = lambda *keys: (ActionChains(self.page.driver).send_keys(*keys).perform(), self.page.settle())
-        actions(Keys.F10)
-        self.assertEqual(self.page.js("return document.activeElement.id"), "File")
-        actions(Keys.ARROW_RIGHT)
-        self.assertEqual(self.page.js("return document.activeElement.id"), "View")
-        actions(Keys.ARROW_DOWN)
-        self.assertEqual(self.page.js("return document.activeElement.id"), "standard")
-        self.assertEqual(self.page.element("View").get_attribute("aria-expanded"), "true")
-        actions(Keys.ARROW_DOWN, Keys.ENTER)  # Scientific
-        self.assertEqual(self.page.element("Sci").get_attribute("aria-checked"), "true")
-        self.assertEqual(self.page.element("View").get_attribute("aria-expanded"), "false")
-        actions(Keys.F10, Keys.ARROW_DOWN, Keys.ESCAPE)
-        self.assertEqual(self.page.js("return document.activeElement.id"), "File")
-        actions(Keys.ESCAPE)
-        self.assertNotIn(self.page.js("return document.activeElement.id"), MENUS)
+        self.page.keys("F10")
+        self.assertEqual(self.page.focused(), "File")
+        self.page.keys("ArrowRight")
+        self.assertEqual(self.page.focused(), "View")
+        self.page.keys("ArrowDown")
+        self.assertEqual(self.page.focused(), "standard")
+        self.assertEqual(self.page.attribute("View", "aria-expanded"), "true")
+        self.page.keys("ArrowDown", "Enter")  # Scientific
+        self.assertEqual(self.page.attribute("Sci", "aria-checked"), "true")
+        self.assertEqual(self.page.attribute("View", "aria-expanded"), "false")
+        self.page.keys("F10", "ArrowDown", "Escape")
+        self.assertEqual(self.page.focused(), "File")
+        self.page.keys("Escape")
+        self.assertNotIn(self.page.focused(), MENUS)
 
     # Some browsers keep Ctrl+P, Ctrl+F or Ctrl+L for themselves; every command is reached through
     # its menu by keyboard too: Alt alone or F10, the arrows both ways, Enter.
     def test_every_command_through_its_menu_by_keyboard(self):
-        left, right, down, up, enter = Keys.ARROW_LEFT, Keys.ARROW_RIGHT, Keys.ARROW_DOWN, Keys.ARROW_UP, Keys.ENTER
+        left, right, down, up, enter = "ArrowLeft", "ArrowRight", "ArrowDown", "ArrowUp", "Enter"
 
         def checked(name):
             return self.page.element(name).get_attribute("aria-checked") == "true"
@@ -477,13 +521,13 @@ class Menus(PageTest):
             "ExitItem": lambda: self.page.js("return document.getElementById('T1')") is None,
         }
         cases = [
-            ("Sci", [Keys.F10, left, left, down, down, enter], ["Sci"]),
-            ("standard", [Keys.ALT, right, down, enter], ["Sci", "standard"]),
-            ("Color", [Keys.F10, right, down, down, down, enter], []),
-            ("Fontitem", [Keys.ALT, left, left, down, down, down, down, enter], []),
-            ("Lang", [Keys.F10, right, down, up, enter], []),
-            ("Ab", [Keys.ALT, left, down, enter], []),
-            ("ExitItem", [Keys.F10, down, enter], []),
+            ("Sci", ["F10", left, left, down, down, enter], ["Sci"]),
+            ("standard", ["Alt", right, down, enter], ["Sci", "standard"]),
+            ("Color", ["F10", right, down, down, down, enter], []),
+            ("Fontitem", ["Alt", left, left, down, down, down, down, enter], []),
+            ("Lang", ["F10", right, down, up, enter], []),
+            ("Ab", ["Alt", left, down, enter], []),
+            ("ExitItem", ["F10", down, enter], []),
         ]
         for item, keys, first in cases:
             with self.subTest(item):
@@ -494,13 +538,13 @@ class Menus(PageTest):
                 self.assertTrue(effects[item](), f"{item}: focus on {self.page.focused()}")
 
     def test_alt_alone_enters_and_leaves_the_menu_bar(self):
-        self.page.press(Keys.ALT)
+        self.page.press("Alt")
         self.assertEqual(self.page.focused(), "File")
-        self.page.press(Keys.ARROW_LEFT)
+        self.page.press("ArrowLeft")
         self.assertEqual(self.page.focused(), "Help")
-        self.page.press(Keys.ARROW_LEFT)
+        self.page.press("ArrowLeft")
         self.assertEqual(self.page.focused(), "View")
-        self.page.press(Keys.ALT)
+        self.page.press("Alt")
         self.assertEqual(self.page.focused(), "T1", "back to where the focus was")
 
     # A shortcut is the letter the key types; where the layout types none, the key's place.
@@ -536,29 +580,25 @@ class MessageBoxes(PageTest):
         box = self.page.open_box()
         self.assertEqual((box["title"], box["icon"], box["focused"]), ("About", "none", "OK"))
         self.assertTrue(box["text"])
-        ActionChains(self.page.driver).send_keys(Keys.ENTER).perform()
-        self.page.settle()
+        self.page.keys("Enter")
         self.assertIsNone(self.page.open_box())
         self.assertEqual(self.page.display(), "2")
 
     def test_division_boxes_in_order_and_the_steps_after_them(self):
         for key in ("Command5", "Command7", "Command19"):  # 8 / 0
             self.page.click(key)
-        self.page.element("Command12").click()  # "*" shows the box, then multiplies
-        self.page.settle()
+        self.page.click("Command12")  # "*" shows the box, then multiplies
         box = self.page.open_box()
         self.assertEqual((box["text"], box["title"], box["icon"], box["focused"]),
                          ("Error!Number/0 Invalid!", "Media Error", "exclamation", "OK"))
         self.assertEqual(self.page.js("return form1.shown.length"), 1)
-        ActionChains(self.page.driver).send_keys(Keys.ESCAPE).perform()
-        self.page.settle()
+        self.page.keys("Escape")
         self.assertEqual((self.page.display(), self.page.state("op_pending")), ("0", "*"))
 
     def test_persian_message_is_marked(self):
         self.page.choose("Lang")
         for key in ("Command5", "Command7", "Command19", "Command12"):
-            self.page.element(key).click()
-            self.page.settle()
+            self.page.click(key)
         box = self.page.open_box()
         self.assertEqual((box["text"], box["lang"], box["dir"]), (DIV_MESSAGE_PERSIAN, "fa", "rtl"))
         self.assertEqual(self.page.js("const b = document.querySelector('dialog[open] button');"
@@ -650,8 +690,7 @@ class Languages(PageTest):
             self.assertEqual(self.caption(name), [text, "fa", "rtl"], name)
         self.assertEqual(self.window_marks(), ["fa", "rtl", "بستن"])
         for name, *_ in KEYS_TWIPS:
-            self.assertEqual(self.page.element(name).get_attribute("title") or "", PERSIAN_TOOL_TIPS.get(name, ""),
-                             name)
+            self.assertEqual(self.page.attribute(name, "title") or "", PERSIAN_TOOL_TIPS.get(name, ""), name)
         self.assertEqual(self.page.state("div_message"), DIV_MESSAGE_PERSIAN)
         self.assertEqual(self.page.rect("Command1"), left, "the layout does not mirror")
         for name, *_ in KEYS_TWIPS:
@@ -672,13 +711,10 @@ class Banner(PageTest):
         self.page.stop_clock()
         for key in ("Command14", "Command15"):
             self.page.click(key)
-        display = self.page.element("T1")
-        display.click()
-        display.send_keys("7b")
-        self.page.settle()
+        self.page.click("T1")
+        self.page.keys("7b")
         self.assertEqual(self.page.display(), "12", "other characters change nothing")
-        display.send_keys("A")
-        self.page.settle()
+        self.page.keys("A")
         self.assertEqual(self.page.display(), BANNER)
         self.assertTrue(self.page.js("return form1.timer1Running"))
         for tick in range(1, 33):
@@ -688,25 +724,20 @@ class Banner(PageTest):
 
     def test_ticks_go_on_while_a_box_is_open(self):
         self.page.stop_clock()
-        display = self.page.element("T1")
-        display.click()
-        display.send_keys("a")
-        self.page.settle()
+        self.page.click("T1")
+        self.page.keys("a")
         self.page.choose("Ab")
         for _ in range(3):
             self.page.run("const done = arguments[0]; form1.tick().then(() => done());")
         self.assertEqual(self.page.display(), BANNER[:29], "the banner shrinks behind the box")
-        ActionChains(self.page.driver).send_keys(Keys.ENTER).perform()
-        self.page.settle()
+        self.page.keys("Enter")
         self.page.run("const done = arguments[0]; form1.tick().then(() => done());")
         self.assertEqual(self.page.display(), BANNER[:28])
 
     def test_display_is_read_only_but_selectable(self):
         self.page.click("Command14")
-        display = self.page.element("T1")
-        display.click()
-        display.send_keys(Keys.BACKSPACE, Keys.DELETE, "9")
-        self.page.settle()
+        self.page.click("T1")
+        self.page.keys("Backspace", "Delete", "9")
         self.assertEqual(self.page.display(), "1")
         self.assertEqual(self.page.js("""const t1 = document.getElementById('T1'); t1.select();
                                          return t1.value.substring(t1.selectionStart, t1.selectionEnd)"""), "1")
@@ -808,11 +839,16 @@ class LongDisplay(PageTest):
         self.assertEqual(self.page.display(), "")
 
 
+@only_in("chromium", "the accessibility tree is read through DevTools (Accessibility.getFullAXTree)")
 class Accessibility(PageTest):
+    def ax_tree(self):
+        self.page.browser.cdp("Accessibility.enable")
+        return self.page.browser.cdp("Accessibility.getFullAXTree")["nodes"]
+
     def test_accessibility_tree(self):
-        self.page.element("View").click()  # a closed menu's items are not in the tree
+        self.page.click("View")  # a closed menu's items are not in the tree
         nodes = {}
-        for node in self.page.ax_tree():
+        for node in self.ax_tree():
             name = node.get("name", {}).get("value")
             nodes.setdefault(node.get("role", {}).get("value"), []).append(
                 (name, node.get("value", {}).get("value"),
@@ -850,7 +886,7 @@ class Accessibility(PageTest):
     # A caption in letters is in the key's name, first, unless the description says it already.
     def test_key_names_hold_their_captions_in_both_languages(self):
         def names():
-            return {n.get("name", {}).get("value") for n in self.page.ax_tree()
+            return {n.get("name", {}).get("value") for n in self.ax_tree()
                     if n.get("role", {}).get("value") == "button"}
         english = names()
         for name in ("Back Space", "CE (Clear entry)", "Sqr (Square root)", "Add", "7", "Arc tangent",
@@ -875,9 +911,9 @@ class Audit(PageTest):
     def test_no_violations(self):
         self.assertEqual(self.audit(), [])
         self.page.choose("Sci")
-        self.page.element("View").click()  # the open menu is audited too
+        self.page.click("View")  # the open menu is audited too
         self.assertEqual(self.audit(), [])
-        self.page.element("View").click()
+        self.page.click("View")
         self.page.choose("Lang")
         self.assertEqual(self.audit(), [])
 
@@ -937,12 +973,12 @@ class Lifecycle(PageTest):
 
         page = Page(functools.partial(HeldProgram, directory=ARGS.site))
         try:
-            page.driver.get(page.url)
+            page.browser.open(page.url)
             page.run("""const done = arguments[0];
                         const script = () => window.form1 ? done() : setTimeout(script, 5);
                         script();""")  # the page's script is there, its program not yet
             page.js("window.servedKey = document.getElementById('Command15')")
-            page.element("Command15").click()
+            page.click("Command15", settle=False)
             release.set()
             page.settle()
             self.assertEqual(page.display(), "2")
@@ -976,28 +1012,73 @@ class Lifecycle(PageTest):
         self.assertEqual(self.page.js("return [document.cookie, localStorage.length, sessionStorage.length]"),
                          ["", 0, 0])
 
-    def test_installable_and_opens_offline_once_visited(self):
-        self.page.run("""const done = arguments[0];
-                         navigator.serviceWorker.ready.then(() => done());""")
-        self.assertEqual(self.page.driver.execute_cdp_cmd("Page.getAppManifest", {})["errors"], [])
-        self.assertEqual(self.page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"], [])
-        self.page.driver.execute_cdp_cmd("Network.enable", {})
-        self.page.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+    @only_in("chromium", "the app manifest and installability are read through DevTools (Page.getAppManifest)")
+    def test_installable(self):
+        self.page.run("const done = arguments[0]; navigator.serviceWorker.ready.then(() => done());")
+        self.assertEqual(self.page.browser.cdp("Page.getAppManifest")["errors"], [])
+        self.assertEqual(self.page.browser.cdp("Page.getInstallabilityErrors")["installabilityErrors"], [])
+
+
+class Offline(PageTest):
+    """The first visit in a fresh profile: what it downloads, and the calculator with no network after it."""
+
+    @classmethod
+    def setUpClass(cls):
+        pass  # each test has a browser, a profile and a server of its own
+
+    @classmethod
+    def tearDownClass(cls):
+        pass
+
+    def setUp(self):
+        self.page = Page()
+        self.addCleanup(self.page.close)
+        super().setUp()
+        self.page.run("const done = arguments[0]; navigator.serviceWorker.ready.then(() => done());")
+
+    def test_each_file_is_downloaded_once(self):
+        # The page's own requests and the worker's keeping of every file: the address "/" is
+        # index.html's.
+        requests = collections.Counter("/index.html" if path == "/" else path for path, _ in self.page.server.answered)
+        self.assertEqual({path: count for path, count in requests.items() if count > 1}, {})
+        self.assertIn("/calc.wasm", requests)
+
+    def test_opens_at_its_address_with_no_network(self):
+        self.page.stop_serving()
         try:
-            self.page.load()
-            self.page.click("Command15")
-            self.assertEqual(self.page.display(), "2")
-        finally:
-            self.page.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-                "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+            self.page.browser.forget_http_cache()
+        except browsers.Unsupported as reason:
+            print(f"the HTTP cache is left as it is: {reason}", file=sys.stderr)
+        for way, arrive in (("a reload", self.page.browser.reload),
+                            ("a new visit to its address", functools.partial(self.page.browser.open, self.page.url))):
+            with self.subTest(way):
+                arrive()
+                self.page.wait_for_start()
+                self.page.click("Command15")
+                self.assertEqual(self.page.display(), "2")
+
+
+class Sound(PageTest):
+    def test_the_beep_can_sound_from_the_first_click(self):
+        # The page's audio, as it is made: its state, and whether it was asked to resume inside the
+        # user's gesture (where an engine makes it suspended even there, and where a machine with
+        # no sound device, as a test machine may be, cannot run it).
+        self.page.js("""window.AudioContext = class extends AudioContext {
+                            constructor(...args) { super(...args); window.pageAudio = this; }
+                            resume() { this.resumedInGesture = navigator.userActivation.isActive; return super.resume(); }
+                        };""")
+        self.page.click("Command15")
+        state, resumed = self.page.js("return [pageAudio.state, pageAudio.resumedInGesture]")
+        self.assertTrue(state == "running" or resumed, f"{state}, and not resumed inside the click")
 
 
 def main():
     global ARGS
     parser = argparse.ArgumentParser(add_help=False)
-    parser.add_argument("--site", required=True)
-    parser.add_argument("--program", required=True, help="the folder of the page's program as the tests build it")
+    parser.add_argument("--engine", choices=browsers.ENGINES, default="chromium")
+    parser.add_argument("--groups", action="store_true", help="print the groups' names and end")
+    parser.add_argument("--site")
+    parser.add_argument("--program", help="the folder of the page's program as the tests build it")
     parser.add_argument("--traces")
     parser.add_argument("--axe", help="axe-core's axe.min.js")
     parser.add_argument("--trace-file", help="only the cases of this trace file (its name without .trace)")
@@ -1008,7 +1089,14 @@ def main():
             sys.exit(f"no {ARGS.axe}: scripts/ensure-deps installs axe-core, then configure again")
         with open(ARGS.axe, encoding="utf-8") as file:
             AXE = file.read()
-    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+    if ARGS.groups:
+        print("\n".join(name for name, value in globals().items()
+                        if isinstance(value, type) and issubclass(value, PageTest) and value is not PageTest))
+        return
+    result = unittest.main(argv=[sys.argv[0]] + rest, verbosity=2, exit=False).result
+    if not result.wasSuccessful():
+        sys.exit(1)
+    sys.exit(SKIPPED if result.skipped and len(result.skipped) >= result.testsRun else 0)
 
 
 if __name__ == "__main__":

@@ -96,11 +96,23 @@
     focused.dispatchEvent(key('keyup', { key: name, code }));
   };
 
+  // WebKit measures what a zoomed element holds in its unzoomed pixels, Chromium and Firefox in the
+  // page's: a zoomed probe tells which, and so by how much the rectangles are scaled to the screen.
+  const unzoomedRects = (() => {
+    const probe = document.createElement('div');
+    probe.style.cssText = 'zoom: 2; width: 10px; position: absolute';
+    document.documentElement.append(probe);
+    const width = probe.getBoundingClientRect().width;
+    probe.remove();
+    return width === 10;
+  })();
+  const zoom = () => (unzoomedRects ? parseFloat(document.documentElement.style.zoom || '100') / 100 : 1);
+
   // In the screen's pixels, relative to the client area: each edge rounded, as painting does.
   suite.geometry = (element) => {
     const r = element.getBoundingClientRect();
     const client = document.querySelector('#Form1 .client').getBoundingClientRect();
-    const [left, top, right, bottom] = [r.left - client.left, r.top - client.top, r.right - client.left, r.bottom - client.top].map(Math.round);
+    const [left, top, right, bottom] = [r.left - client.left, r.top - client.top, r.right - client.left, r.bottom - client.top].map((edge) => Math.round(edge * zoom()));
     return [left, top, right - left, bottom - top];
   };
 })();

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""The window suite (tests/window/) on the web page, in headless Chromium.
+"""The window suite (tests/window/) on the web page, in a browser engine (tests/web/browsers.py).
 
-    window_suite_test.py --site build/web/site --suite build/web/tests/web/suite [GoogleTest arguments]
+    window_suite_test.py --engine firefox --site build/web/site --suite build/web/tests/web/suite [GoogleTest arguments]
 
 Serves the suite's page beside the page's own files, loads it, waits until its main has run
 the suite, prints GoogleTest's output and exits with the suite's result. Arguments after the
@@ -14,10 +14,11 @@ import sys
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from page_test import Handler, Page  # noqa: E402  the page's own server and browser
+import browsers  # noqa: E402
+import page_test  # noqa: E402  the page's own server and browser
 
 
-class SuiteHandler(Handler):
+class SuiteHandler(page_test.Handler):
     """The suite's files first, then the page's."""
 
     def __init__(self, *args, suite, **kwargs):
@@ -31,20 +32,21 @@ class SuiteHandler(Handler):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--engine", choices=browsers.ENGINES, default="chromium")
     parser.add_argument("--site", required=True)
     parser.add_argument("--suite", required=True)
     args, gtest = parser.parse_known_args()
     handler = functools.partial(SuiteHandler, suite=args.suite, directory=args.site)
-    page = Page(handler)
+    page_test.ARGS = args
+    page = page_test.Page(handler)
     try:
-        page.driver.set_script_timeout(280)
-        page.driver.get(page.url + "?" + urllib.parse.urlencode([("arg", a) for a in gtest]))
-        page.driver.execute_async_script("""
+        page.browser.open(page.url + "?" + urllib.parse.urlencode([("arg", a) for a in gtest]))
+        page.run("""
             const done = arguments[arguments.length - 1];
             const ready = () => window.suiteResult !== undefined ? done() : setTimeout(ready, 50);
             ready();""")
-        print("\n".join(page.driver.execute_script("return window.suiteOutput")))
-        result = page.driver.execute_script("return window.suiteResult")
+        print("\n".join(page.js("return window.suiteOutput")))
+        result = page.js("return window.suiteResult")
     finally:
         page.close()
     sys.exit(result)

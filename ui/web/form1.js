@@ -51,11 +51,13 @@
   Module.form1 = form1;
   window.form1 = form1;
 
-  // --- The beep: Web Audio, which a page may use only after the user's first gesture.
+  // --- The beep: Web Audio, which a page may start only inside a gesture of the user's. Firefox
+  // makes a context suspended even there, until asked inside one to resume.
   let audio = null;
   function unlockAudio() {
-    if (audio || !window.AudioContext) return;
-    audio = new AudioContext();
+    if (!window.AudioContext) return;
+    audio = audio || new AudioContext();
+    if (audio.state === 'suspended') audio.resume().catch(() => {});
   }
   document.addEventListener('pointerdown', unlockAudio, { capture: true });
   document.addEventListener('keydown', unlockAudio, { capture: true });
