@@ -10,7 +10,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     // share it; Windows closes it when the program ends.
     CreateMutexW(nullptr, FALSE, L"Global\\" CALC_RUNNING_MUTEX);
 
-    const HWND form = ui::win32::CreateForm1(instance);
+    const HWND form = ui::win32::CreateForm1(instance, ui::win32::TheSystem());
     if (!form) return 1;
     ShowWindow(form, show);
 

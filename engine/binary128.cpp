@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 namespace calc::math::binary128 {
 
@@ -17,7 +18,7 @@ constexpr double kSqrtHalf = 0x1.6a09e667f3bcdp-1;
 constexpr Quad kSplitter = static_cast<Quad>(0x1p54) + 1;
 
 // The two series' coefficients: 1/n! at n, from n! (whole numbers up to 2^94, exact), and
-// 1/(2n + 1) at n.
+// 1/(2n + 1) at n from 2 (the logarithm's term in 1/3 has a computation of its own).
 constexpr int kExpTerms = 25;  // |r|^26 / 26! < 2^-128 for |r| <= ln 2 / 2
 constexpr int kLogTerms = 24;  // |s|^50 / 51 < 2^-130 for |s| <= 0.172
 constexpr auto kInverseFactorial = [] {
@@ -31,7 +32,7 @@ constexpr auto kInverseFactorial = [] {
 }();
 constexpr auto kInverseOdd = [] {
     std::array<Quad, kLogTerms + 1> reciprocals{};
-    for (int n = 1; n <= kLogTerms; ++n) reciprocals[n] = 1 / static_cast<Quad>(2 * n + 1);
+    for (int n = 2; n <= kLogTerms; ++n) reciprocals[n] = 1 / static_cast<Quad>(2 * n + 1);
     return reciprocals;
 }();
 
@@ -55,10 +56,20 @@ Sum FastTwoSum(Quad a, Quad b) {
     return {sum, b - (sum - a)};
 }
 
+template <const Quad& Splitter = kSplitter>
 Sum Split(Quad x) {
-    const Quad scaled = x * kSplitter;
+    const Quad scaled = x * Splitter;
     const Quad high = scaled - (scaled - x);
     return {high, x - high};
+}
+
+// a × b as a rounded product and its exact error (Dekker): halves of 56 bits multiply exactly.
+constexpr Quad kHalfSplitter = static_cast<Quad>(0x1p57) + 1;
+Sum TwoProduct(Quad a, Quad b) {
+    const Quad product = a * b;
+    const Sum x = Split<kHalfSplitter>(a);
+    const Sum y = Split<kHalfSplitter>(b);
+    return {product, (((x.high * y.high - product) + x.high * y.low) + x.low * y.high) + x.low * y.low};
 }
 
 // e^(high + low), the low part no more than a few units in the last place of the high one.
@@ -89,22 +100,62 @@ Sum LogOf(double x) {
         --e;
     }
     // ln m = 2 atanh s with s = (m - 1) / (m + 1), |s| <= 0.172. Both are exact: m - 1 as a
-    // double, m + 1 (54 bits) as a quadruple. So is the remainder of s, from its split; the
-    // error of s, the remainder over m + 1, is a 2^-113th of s, and a double holds enough of it.
+    // double, m + 1 (54 bits) as a quadruple. So is the remainder of s, from its split. The
+    // error of s, the remainder over m + 1, is a 2^-113th of s, and a double holds enough of
+    // it; it moves 2 atanh s by twice itself over 1 - s^2.
     const Quad numerator = m - 1;
     const Quad denominator = static_cast<Quad>(m) + 1;
     const Quad s = numerator / denominator;
     const Sum sParts = Split(s);
-    const Quad sError = static_cast<double>(numerator - sParts.high * denominator - sParts.low * denominator) / (m + 1);
-    // 2 atanh s = 2 s + 2 s^3 (1/3 + s^2/5 + s^4/7 + ...).
-    const Quad s2 = s * s;
+    const auto remainder = static_cast<double>(numerator - sParts.high * denominator - sParts.low * denominator);
+    const auto sDouble = static_cast<double>(s);
+    const Quad sError = remainder / ((m + 1) * (1 - sDouble * sDouble));
+    // 2 atanh s = 2 s + 2 s^3 / 3 + 2 s^5 (1/5 + s^2/7 + ...). The second term, up to a 100th
+    // of the first, is carried in two parts, since a long power multiplies its error hundreds
+    // of times; the rest is below a 3000th of the first.
+    const Sum square = TwoProduct(s, s);
+    const Sum cube = TwoProduct(s, square.high);
+    const Quad third = cube.high / 3;
+    const Sum thirdParts = Split(third);
+    // What third leaves of the cube (exact) and the cube's low parts, all a 2^-110th of it.
+    const Quad rest = (cube.high - 3 * thirdParts.high - 3 * thirdParts.low) + cube.low;
+    const Quad thirdLow = (static_cast<double>(rest) + sDouble * static_cast<double>(square.low)) / 3;
+    const Quad s2 = square.high;
     Quad series = 0;
-    for (int n = kLogTerms; n >= 1; --n) series = kInverseOdd[n] + s2 * series;
-    // e ln 2 + 2 s and the small rest; |e| has at most 11 bits.
+    for (int n = kLogTerms; n >= 2; --n) series = kInverseOdd[n] + s2 * series;
+    // e ln 2 + 2 s + 2 s^3 / 3 and the small rest; |e| has at most 11 bits.
     const auto eQuad = static_cast<Quad>(e);
     Sum sum = TwoSum(eQuad * kLn2[0], 2 * s);
-    sum.low += eQuad * kLn2[1] + eQuad * kLn2[2] + 2 * sError + 2 * s * s2 * series;
+    const Sum withCube = TwoSum(sum.high, 2 * third);
+    sum.high = withCube.high;
+    sum.low += withCube.low + 2 * thirdLow + eQuad * kLn2[1] + eQuad * kLn2[2] + 2 * sError + 2 * s * s2 * s2 * series;
     return FastTwoSum(sum.high, sum.low);
+}
+
+// a × b for two sums, to about 2^-220 of it; exact when the product fits in 113 bits.
+Sum Times(Sum a, Sum b) {
+    Sum product = TwoProduct(a.high, b.high);
+    product.low += a.high * b.low + a.low * b.high;
+    return FastTwoSum(product.high, product.low);
+}
+
+// base^n for a whole n up to 64 by squaring, each product carried in two parts, while the
+// powers stay inside the quadruple range (|n log2 |base|| < 16000): exact when the power
+// fits in 113 bits, so that a tie between two doubles rounds as a tie.
+Quad WholePower(double base, unsigned n, bool reciprocal) {
+    Sum power{1, 0};
+    Sum factor{base, 0};
+    for (;;) {
+        if (n & 1) power = Times(power, factor);
+        n >>= 1;
+        if (n == 0) break;
+        factor = Times(factor, factor);
+    }
+    if (!reciprocal) return power.high + power.low;
+    // 1 / (h + l) = q + q ((1 - q h) - q l) with q = 1/h, the first difference exact.
+    const Quad q = 1 / power.high;
+    const Sum qh = TwoProduct(q, power.high);
+    return q + q * ((1 - qh.high) - qh.low - q * power.low);
 }
 
 }  // namespace
@@ -123,15 +174,8 @@ Quad Pow(double base, double exponent) {
     // Zero, infinite and NaN operands give exact results, which the double pow gives too.
     if (!std::isfinite(base) || !std::isfinite(exponent) || base == 0) return std::pow(base, exponent);
     const bool whole = exponent == std::trunc(exponent);
-    if (whole && std::fabs(exponent) <= 64) {
-        // By squaring: exact whenever the power fits in 113 bits.
-        Quad power = 1;
-        Quad factor = base;
-        for (auto n = static_cast<unsigned>(std::fabs(exponent)); n != 0; n >>= 1) {
-            if (n & 1) power *= factor;
-            factor *= factor;
-        }
-        return exponent < 0 ? 1 / power : power;
+    if (whole && std::fabs(exponent) <= 64 && std::fabs(exponent) * (std::abs(std::ilogb(base)) + 1) < 16000) {
+        return WholePower(base, static_cast<unsigned>(std::fabs(exponent)), exponent < 0);
     }
     if (base < 0 && !whole) return NAN;
     const bool negative = base < 0 && std::fmod(exponent, 2.0) != 0;

@@ -2,11 +2,10 @@
 // exp, log and pow of doubles in IEEE quadruple precision, one implementation for every system
 // the calculator is built for. It uses nothing but + - * / of quadruples, which IEEE 754 rounds
 // correctly wherever they are computed (in software on each of these systems), so it gives the
-// same bits on Linux, Windows and WebAssembly. The results are within a few dozen units in the
-// last of their 113 bits (a long power's exponent magnifies the logarithm's error), so that
-// rounding them once gives the double nearest the true value but where that lies within
-// 2^-107 of halfway between two doubles, about once in 10^16 results (engine/math.cpp); and a
-// power that fits in 113 bits is exact, so that a tie between two doubles rounds as a tie.
+// same bits on Linux, Windows and WebAssembly. The results are within about a unit in the last
+// of their 113 bits, as libquadmath's are, so that rounding them once gives the double nearest
+// the true value (engine/math.cpp), and a power that fits in 113 bits is exact, so that a tie
+// between two doubles rounds as a tie.
 
 #include <cfloat>
 

@@ -52,6 +52,13 @@ public:
     void click(std::string_view key) override { QTest::mouseClick(widget<QPushButton>(key), Qt::LeftButton); }
     int beeps() const override { return beepsHeard - beepsBefore_; }
     std::u16string display() const override { return t1()->text().toStdU16String(); }
+    bool displayEndInSight() const override {
+        // The line edit scrolls its text as it paints, to keep its caret in sight: at the
+        // text's end, the end shows.
+        t1()->grab();
+        const QRect caret = t1()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        return t1()->cursorPosition() == t1()->text().size() && t1()->rect().contains(caret.topLeft());
+    }
     const calc::CalcState& state() const override { return form_->state(); }
 
     void type(char16_t character) override {
@@ -130,7 +137,9 @@ public:
                         backwards ? Qt::ShiftModifier : Qt::NoModifier);
     }
     void pressFocused(FocusedKey key) override {
-        QTest::keyClick(QApplication::focusWidget(), key == FocusedKey::Space ? Qt::Key_Space : Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), key == FocusedKey::Space   ? Qt::Key_Space
+                                                     : key == FocusedKey::Enter ? Qt::Key_Return
+                                                                                : Qt::Key_Escape);
     }
 
 private:

@@ -104,6 +104,10 @@ public:
     void click(std::string_view key) override { Element(key).call<void>("click"); }
     int beeps() const override { return Form1Js()["beeps"].as<int>() - beepsAtStart_; }
     std::u16string display() const override { return Element("T1")["value"].as<std::u16string>(); }
+    bool displayEndInSight() const override {
+        const val t1 = Element("T1");
+        return t1["scrollLeft"].as<int>() + t1["clientWidth"].as<int>() >= t1["scrollWidth"].as<int>();
+    }
     const calc::CalcState& state() const override { return ui::web::ThePage()->presenter.state(); }
 
     void type(char16_t character) override {
@@ -199,10 +203,9 @@ public:
     void setFocus(std::string_view control) override { Element(control).call<void>("focus"); }
     void tab(bool backwards) override { Suite().call<void>("tab", backwards); }
     void pressFocused(FocusedKey key) override {
-        if (key == FocusedKey::Space)
-            Suite().call<void>("pressFocused", std::string(" "), std::string("Space"));
-        else
-            Suite().call<void>("pressFocused", std::string("Enter"), std::string("Enter"));
+        const char* const name = key == FocusedKey::Space ? " " : key == FocusedKey::Enter ? "Enter" : "Escape";
+        const char* const code = key == FocusedKey::Space ? "Space" : name;
+        Suite().call<void>("pressFocused", std::string(name), std::string(code));
     }
 
 private:

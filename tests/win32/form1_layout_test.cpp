@@ -107,8 +107,6 @@ int StalePixels(HWND key) {
     return stale;
 }
 
-std::u16string AccessibleName(HWND control) { return HeardOf(control).name; }
-
 LOGFONTW FontOf(HWND control) {
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
@@ -153,16 +151,25 @@ TEST(Form1Layout, OuterWidthsClientHeightAndFonts) {
     ExpectSizes(form, k96);
 }
 
+// Windows 7 and 8.1 lack the DPI functions of Windows 10: there the window takes the
+// system's figures, at 96 dpi.
+TEST(Form1Layout, WithoutTheDpiFunctionsOfWindows10TheSizesAreThoseOf96Dpi) {
+    StartedForm1 form(RecordingSystem::DpiFunctionsOf::OlderWindows);
+    ExpectSizes(form, k96);
+    POINT corner{0, 0};
+    ClientToScreen(form.window(), &corner);
+    EXPECT_EQ(corner.x, 273);
+    EXPECT_EQ(corner.y, 193);
+}
+
 TEST(Form1Layout, AScreenReaderHearsEachControlsNameInEachLanguageAndWhichKeysAreOffTheScreen) {
     StartedForm1 form;
+    // Read back where the platform keeps the annotations; Wine 8's service keeps nothing
+    // (E_NOTIMPL), and there the test reads what the window handed it.
+    const auto heard = [&form](HWND control) { return AnnotationsOf(form.system(), control); };
+    const auto AccessibleName = [&heard](HWND control) { return heard(control).name; };
     // The first question of a client hands the names to the accessibility layer.
     const std::u16string displayName = AccessibleName(form.t1());
-    // Wine 8 makes the property service, but it keeps nothing and answers E_NOTIMPL
-    // (and its own objects report no key off the screen): there, that the names
-    // reached the service is all one can see.
-    const HRESULT result = form.form().accessibilityResult();
-    ASSERT_TRUE(result == S_OK || result == E_NOTIMPL) << "HRESULT 0x" << std::hex << result;
-    if (result == E_NOTIMPL) GTEST_SKIP() << "the accessibility layer keeps no annotations to read back";
 
     // The names as the window suite writes them, in each language the switch runs through.
     EXPECT_EQ(displayName, windowsuite::kDisplayNames[0]);
@@ -174,13 +181,23 @@ TEST(Form1Layout, AScreenReaderHearsEachControlsNameInEachLanguageAndWhichKeysAr
         EXPECT_EQ(AccessibleName(form.t1()), windowsuite::kDisplayNames[language]);
     }
 
-    // The keys beyond the standard view's edge are off the screen, and only there.
-    EXPECT_TRUE(HeardOf(form.keyWithCaption("Sin")).offScreen);
-    EXPECT_FALSE(HeardOf(form.keyWithCaption("7")).offScreen);
+    // The twelve keys beyond the standard view's edge are off the screen, and only there.
+    const auto offScreen = [&form, &heard] {
+        int count = 0;
+        for (std::size_t row = 0; row < ui::kKeyControls.size(); ++row) count += heard(form.key(row)).offScreen;
+        return count;
+    };
+    EXPECT_TRUE(heard(form.keyWithCaption("Sin")).offScreen);
+    EXPECT_FALSE(heard(form.keyWithCaption("7")).offScreen);
+    EXPECT_EQ(offScreen(), 12);
     form.choose(ui::MenuRef("Sci").index);
-    EXPECT_FALSE(HeardOf(form.keyWithCaption("Sin")).offScreen);
+    EXPECT_FALSE(heard(form.keyWithCaption("Sin")).offScreen);
+    EXPECT_EQ(offScreen(), 0);
     form.choose(ui::MenuRef("standard").index);
-    EXPECT_TRUE(HeardOf(form.keyWithCaption("Sin")).offScreen);
+    EXPECT_TRUE(heard(form.keyWithCaption("Sin")).offScreen);
+    EXPECT_FALSE(heard(form.keyWithCaption("=")).offScreen);
+    EXPECT_EQ(offScreen(), 12);
+    EXPECT_EQ(form.system().annotationsMade(), 1) << "the annotations are made once";
 }
 
 // The arrow keys move the focus as in a dialog (Tab and Shift+Tab are the suite's):

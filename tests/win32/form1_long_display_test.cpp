@@ -22,39 +22,8 @@ std::u16string Shown(const std::u16string& display) {
     return u'\u2026' + display.substr(display.size() - (ui::kDisplayShownCharacters - 1));
 }
 
-// Where the box shows text: its formatting rectangle.
-RECT TextArea(HWND t1) {
-    RECT area;
-    SendMessageW(t1, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
-    return area;
-}
-
-// The left edge of a character as the box lays it out, in its client area: left of
-// the text area when the box has scrolled it out of sight.
-int LeftOf(HWND t1, std::size_t index) {
-    return static_cast<short>(LOWORD(SendMessageW(t1, EM_POSFROMCHAR, index, 0)));
-}
-
-int WidthOf(HWND t1, wchar_t character) {
-    const HDC dc = GetDC(t1);
-    const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(t1, WM_GETFONT, 0, 0)));
-    SIZE size{};
-    GetTextExtentPoint32W(dc, &character, 1, &size);
-    SelectObject(dc, previous);
-    ReleaseDC(t1, dc);
-    return size.cx;
-}
-
-// The last character shown lies whole in the text area, against its right edge.
 void ExpectEndInSight(const StartedForm1& form) {
-    const std::u16string shown = form.display();
-    ASSERT_FALSE(shown.empty());
-    const RECT area = TextArea(form.t1());
-    const int width = WidthOf(form.t1(), static_cast<wchar_t>(shown.back()));
-    const int left = LeftOf(form.t1(), shown.size() - 1);
-    EXPECT_GE(left, area.left) << "the last character is left of the box";
-    EXPECT_LE(left + width, area.right) << "the last character runs past the box";
-    EXPECT_GT(left + 2 * width, area.right) << "the last character is not at the right edge";
+    EXPECT_TRUE(DisplayEndInSight(form.t1())) << "the display's last character is not whole at the box's right edge";
 }
 
 }  // namespace
@@ -122,7 +91,7 @@ TEST(Form1LongDisplay, AMillionCharactersShownAndTheWindowGoesOn) {
     for (const char* key : {"Sqr", "Sin", "CDec", "+/-"}) form.click(key);
     EXPECT_EQ(state.Display.size(), kLength + 1);
     EXPECT_EQ(form.display(), Shown(state.Display));
-    EXPECT_EQ(form.form().beeps(), 4);
+    EXPECT_EQ(form.system().beeps(), 4);
 
     form.click("Back Space");
     EXPECT_EQ(state.Display.size(), kLength);

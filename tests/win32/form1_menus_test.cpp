@@ -110,6 +110,6 @@ TEST(Form1Banner, TheRealTimerTicks) {
     form.type(L'a');
     // The clock's own messages, taken from the queue as the program's loop takes them.
     MSG message;
-    while (form.form().timer1Enabled() && GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+    while (form.system().timerRunning() && GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
     EXPECT_EQ(form.display(), u"");
 }

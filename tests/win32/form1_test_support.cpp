@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "ui/controls.h"
+#include "ui/win32/accessibility.h"
 #include "ui/win32/menu_bar.h"
 #include "ui/win32/win32_text.h"
 
@@ -94,6 +95,31 @@ RECT ClientPixels(HWND control) {
     return r;
 }
 
+RECT TextArea(HWND t1) {
+    RECT area;
+    SendMessageW(t1, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    return area;
+}
+
+int LeftOf(HWND t1, std::size_t index) {
+    return static_cast<short>(LOWORD(SendMessageW(t1, EM_POSFROMCHAR, index, 0)));
+}
+
+bool DisplayEndInSight(HWND t1) {
+    const std::u16string shown = WindowText(t1);
+    if (shown.empty()) return false;
+    const HDC dc = GetDC(t1);
+    const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(t1, WM_GETFONT, 0, 0)));
+    const auto last = static_cast<wchar_t>(shown.back());
+    SIZE size{};
+    GetTextExtentPoint32W(dc, &last, 1, &size);
+    SelectObject(dc, previous);
+    ReleaseDC(t1, dc);
+    const RECT area = TextArea(t1);
+    const int left = LeftOf(t1, shown.size() - 1);
+    return left >= area.left && left + size.cx <= area.right && left + 2 * size.cx > area.right;
+}
+
 Heard HeardOf(HWND control) {
     IAccessible* accessible = nullptr;
     if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
@@ -113,8 +139,70 @@ Heard HeardOf(HWND control) {
     return heard;
 }
 
-StartedForm1::StartedForm1() {
-    window_ = ui::win32::CreateForm1(GetModuleHandleW(nullptr));
+// Hands every annotation to the platform's service and keeps it.
+class RecordingSystem::Recorder final : public ui::win32::Annotations {
+public:
+    explicit Recorder(RecordingSystem& system) : system_(system) { system_.platformResult_ = &result_; }
+    ~Recorder() override { system_.platformResult_ = nullptr; }
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    void setName(HWND control, std::u16string_view name) override {
+        system_.annotated_[control].name = name;
+        platform_.setName(control, name);
+        result_ = platform_.result();
+    }
+    void setOffScreen(HWND control, bool offScreen) override {
+        system_.annotated_[control].offScreen = offScreen;
+        platform_.setOffScreen(control, offScreen);
+        result_ = platform_.result();
+    }
+    void clear(HWND control) override {
+        system_.annotated_.erase(control);
+        platform_.clear(control);
+    }
+
+private:
+    RecordingSystem& system_;
+    ui::win32::Accessibility platform_;
+    HRESULT result_ = S_OK;
+};
+
+void RecordingSystem::beep() {
+    ++beeps_;
+    ui::win32::TheSystem().beep();
+}
+
+void RecordingSystem::runTimer(HWND window, UINT_PTR id, UINT intervalMs, bool running) {
+    timerRunning_ = running;
+    ui::win32::TheSystem().runTimer(window, id, intervalMs, running);
+}
+
+std::unique_ptr<ui::win32::Annotations> RecordingSystem::annotations() {
+    ++annotationsMade_;
+    return std::make_unique<Recorder>(*this);
+}
+
+const ui::win32::DpiFunctions& RecordingSystem::dpiFunctions() const {
+    static const ui::win32::DpiFunctions none;
+    return dpi_ == DpiFunctionsOf::ThisSystem ? ui::win32::SystemDpiFunctions() : none;
+}
+
+std::optional<RecordingSystem::Annotated> RecordingSystem::annotated(HWND control) const {
+    const auto found = annotated_.find(control);
+    if (found == annotated_.end()) return std::nullopt;
+    return found->second;
+}
+
+Heard AnnotationsOf(const RecordingSystem& system, HWND control) {
+    Heard heard = HeardOf(control);  // asked first: the first question hands the annotations over
+    if (system.platformKeepsAnnotations()) return heard;
+    const std::optional<RecordingSystem::Annotated> handed = system.annotated(control);
+    return handed ? Heard{handed->name, handed->offScreen} : Heard{u"(not annotated)", false};
+}
+
+StartedForm1::StartedForm1(RecordingSystem::DpiFunctionsOf dpi) : system_(dpi) {
+    window_ = ui::win32::CreateForm1(GetModuleHandleW(nullptr), system_);
     if (!window_) throw std::runtime_error("Form1 was not created");
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);

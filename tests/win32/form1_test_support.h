@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,12 +17,21 @@
 
 #include "support/recording_messages.h"
 #include "ui/win32/form1.h"
+#include "ui/win32/form1_system.h"
 
 namespace win32test {
 
 std::u16string WindowText(HWND window);
 // A control's place in its window's client area, in pixels.
 RECT ClientPixels(HWND control);
+
+// Where the display's box shows text: its formatting rectangle.
+RECT TextArea(HWND t1);
+// The left edge of a character as the box lays it out, in its client area: left of the
+// text area when the box has scrolled it out of sight.
+int LeftOf(HWND t1, std::size_t index);
+// The box's last character lies whole in its text area, against its right edge.
+bool DisplayEndInSight(HWND t1);
 
 // What a screen reader reads of a control through Active Accessibility: its name, and
 // whether it is off the screen. The first question makes Form1 hand its names over.
@@ -30,10 +41,54 @@ struct Heard {
 };
 Heard HeardOf(HWND control);
 
+// The system the tests hand the window: the real one, and what the window asked of it,
+// which the Windows API does not tell: the beeps, whether Timer1 runs, and each control's
+// name and off-screen mark as the window handed them to the screen reader's service.
+class RecordingSystem final : public ui::win32::Form1System {
+public:
+    // With this system's DPI functions, or none, as on Windows 7 and 8.1.
+    enum class DpiFunctionsOf { ThisSystem, OlderWindows };
+    explicit RecordingSystem(DpiFunctionsOf dpi) : dpi_(dpi) {}
+
+    struct Annotated {
+        std::u16string name;
+        bool offScreen = false;
+    };
+
+    void beep() override;
+    void runTimer(HWND window, UINT_PTR id, UINT intervalMs, bool running) override;
+    std::unique_ptr<ui::win32::Annotations> annotations() override;
+    const ui::win32::DpiFunctions& dpiFunctions() const override;
+
+    int beeps() const { return beeps_; }
+    bool timerRunning() const { return timerRunning_; }
+    // How often the window made its annotations: once, at a screen reader's first question.
+    int annotationsMade() const { return annotationsMade_; }
+    // Nothing for a control the window has not annotated.
+    std::optional<Annotated> annotated(HWND control) const;
+    // Whether the platform's service took every annotation, so that a screen reader reads
+    // them back (not Wine 8's, which answers E_NOTIMPL). Also while none was made yet.
+    bool platformKeepsAnnotations() const { return platformResult_ == nullptr || *platformResult_ == S_OK; }
+
+private:
+    class Recorder;
+
+    DpiFunctionsOf dpi_;
+    int beeps_ = 0;
+    bool timerRunning_ = false;
+    int annotationsMade_ = 0;
+    std::map<HWND, Annotated> annotated_;
+    const HRESULT* platformResult_ = nullptr;
+};
+
+// What a screen reader learns of a control: as it reads it back where the platform keeps
+// annotations, else as the window handed them over (the first question hands them over).
+Heard AnnotationsOf(const RecordingSystem& system, HWND control);
+
 class StartedForm1 {
 public:
     // Created, shown and active, with the focus where start-up put it.
-    StartedForm1();
+    explicit StartedForm1(RecordingSystem::DpiFunctionsOf dpi = RecordingSystem::DpiFunctionsOf::ThisSystem);
     // Destroys the window unless the test ended it, and takes the quit message away.
     ~StartedForm1();
     StartedForm1(const StartedForm1&) = delete;
@@ -41,6 +96,7 @@ public:
 
     HWND window() const { return window_; }
     ui::win32::Form1& form() const { return *ui::win32::Form1::FromHandle(window_); }
+    const RecordingSystem& system() const { return system_; }
     HWND t1() const;
     HWND key(std::size_t row) const;
     HWND keyWithCaption(std::string_view caption) const;
@@ -67,6 +123,7 @@ public:
     COLORREF displayColour() const;
 
 private:
+    RecordingSystem system_;
     HWND window_;
 };
 

@@ -123,8 +123,9 @@ public:
           }) {}
 
     void click(std::string_view key) override { SendMessageW(control(key), BM_CLICK, 0, 0); }
-    int beeps() const override { return form_.form().beeps(); }
+    int beeps() const override { return form_.system().beeps(); }
     std::u16string display() const override { return form_.display(); }
+    bool displayEndInSight() const override { return win32test::DisplayEndInSight(form_.t1()); }
     const calc::CalcState& state() const override { return form_.form().state(); }
 
     void type(char16_t character) override {
@@ -132,7 +133,7 @@ public:
         form_.type(static_cast<wchar_t>(character));
     }
     void tickTimer1() override { form_.tick(); }
-    bool timer1Running() const override { return form_.form().timer1Enabled(); }
+    bool timer1Running() const override { return form_.system().timerRunning(); }
 
     void choose(std::string_view item) override { form_.choose(MenuRow(item)); }
     void pressCtrl(char letter) override { form_.pressKey(static_cast<WPARAM>(letter), VK_CONTROL); }
@@ -146,12 +147,9 @@ public:
     bool enabled(std::string_view name) const override { return IsWindowEnabled(control(name)) != FALSE; }
     std::u16string toolTip(std::string_view key) const override { return form_.toolTip(KeyRow(key)); }
     std::optional<std::u16string> accessibleName(std::string_view name) const override {
-        // Asked first: the window hands its names over at the first question a screen reader asks,
-        // and only then knows whether the platform kept them.
-        const win32test::Heard heard = win32test::HeardOf(control(name));
-        // Wine 8's property service keeps nothing (E_NOTIMPL): a screen reader there hears the control's text.
-        if (form_.form().accessibilityResult() != S_OK) return std::nullopt;
-        return heard.name;
+        // Read back where the platform keeps the names; under Wine 8, whose property service keeps
+        // nothing, the names the window handed to it.
+        return win32test::AnnotationsOf(form_.system(), control(name)).name;
     }
     PixelRect geometry(std::string_view name) const override {
         if (name == "Shape1") return ReadOutlines(form_.window()).shape1;
@@ -193,7 +191,9 @@ public:
     }
     void setFocus(std::string_view name) override { SetFocus(control(name)); }
     void tab(bool backwards) override { form_.pressKey(VK_TAB, backwards ? VK_SHIFT : 0); }
-    void pressFocused(FocusedKey key) override { form_.pressKey(key == FocusedKey::Space ? VK_SPACE : VK_RETURN); }
+    void pressFocused(FocusedKey key) override {
+        form_.pressKey(key == FocusedKey::Space ? VK_SPACE : key == FocusedKey::Enter ? VK_RETURN : VK_ESCAPE);
+    }
 
 private:
     HWND control(std::string_view name) const { return name == "T1" ? form_.t1() : form_.keyNamed(name); }

@@ -41,6 +41,35 @@ TEST_F(WindowMenus, ViewsSwitchTheCheckMarksAndTheDisplayAndLeaveTheCalculation)
     EXPECT_EQ(displayText(), "15");
 }
 
+// A display longer than the standard view's box keeps its end in sight through every
+// switch of the views, by the menu and by the shortcuts, and the digits typed after it.
+TEST_F(WindowMenus, ALongDisplayKeepsItsEndInSightThroughTheViews) {
+    form_->choose("Sci");
+    const std::string digits = "1234567890123456789012345678901234567890";
+    for (const char digit : digits) click({std::string_view(&digit, 1)});
+    click({"+"});
+    const std::string during = StateText(form_->state());
+    EXPECT_TRUE(form_->displayEndInSight());
+    const struct {
+        const char* view;
+        char shortcut;
+    } switches[] = {{"standard", 0}, {"Sci", 0}, {"standard", 'S'}, {"Sci", 'P'}, {"standard", 'S'}};
+    for (const auto& to : switches) {
+        SCOPED_TRACE(testing::Message() << to.view << (to.shortcut ? " by its shortcut" : " by the menu"));
+        if (to.shortcut)
+            form_->pressCtrl(to.shortcut);
+        else
+            form_->choose(to.view);
+        EXPECT_TRUE(form_->menuChecked(to.view));
+        EXPECT_TRUE(form_->displayEndInSight());
+        EXPECT_EQ(StateText(form_->state()), during);
+    }
+    EXPECT_EQ(displayText(), digits);
+    click({"5"});
+    EXPECT_EQ(displayText(), digits + "5");
+    EXPECT_TRUE(form_->displayEndInSight());
+}
+
 TEST_F(WindowMenus, ColourShowsFromTheNextChangeOfTheDisplay) {
     const Rgb themeText = form_->windowTextColour();
     click({"1"});

@@ -53,7 +53,7 @@ struct ShownBox {
     bool modalToForm;
 };
 
-enum class FocusedKey { Space, Enter };
+enum class FocusedKey { Space, Enter, Escape };
 
 class WindowDriver {
 public:
@@ -63,6 +63,9 @@ public:
     virtual void click(std::string_view key) = 0;  // one mouse click on the key
     virtual int beeps() const = 0;                 // how often the window beeped so far
     virtual std::u16string display() const = 0;    // what T1 shows
+    // T1 shows the end of its text, its last character whole at its right edge: where
+    // the digits being typed are.
+    virtual bool displayEndInSight() const = 0;
     virtual const calc::CalcState& state() const = 0;
     // A character typed while T1 has the focus, which the driver gives it first.
     virtual void type(char16_t character) = 0;

@@ -9,11 +9,9 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStyleOptionButton>
-#include <QStylePainter>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 
 namespace ui {
 
@@ -72,10 +70,9 @@ void SquareCorner(QImage& drawn, bool right, bool bottom, int block) {
 
 // What a key's drawing depends on, as the pixmap cache's key: written by one call,
 // as the key is looked up at every paint of a key.
-QString CacheKey(const char* what, const QStyleOptionButton& option, QSize size, qreal ratio, int corners,
-                 const QPalette& palette) {
+QString CacheKey(const QStyleOptionButton& option, QSize size, qreal ratio, int corners, const QPalette& palette) {
     char key[128];
-    const int length = std::snprintf(key, sizeof key, "calc-key-%s-%x-%x-%dx%d-%d-%x-%llx", what, uint(option.state),
+    const int length = std::snprintf(key, sizeof key, "calc-key-%x-%x-%dx%d-%d-%x-%llx", uint(option.state),
                                      uint(option.features), size.width(), size.height(), int(std::lround(ratio * 1000)),
                                      corners, static_cast<unsigned long long>(palette.cacheKey()));
     return QString::fromLatin1(key, std::min<qsizetype>(length, sizeof key - 1));
@@ -108,66 +105,22 @@ void KeyButton::setSquareCorners(const std::array<bool, 4>& square) {
     update();
 }
 
+// The key's frame, its focus mark and its squared corners are drawn once for each
+// size, state and set of squared corners, and each paint puts that picture down
+// and the caption over it. At a scale such as 1.5 a style's one-pixel lines would
+// fall between device pixels and show as two soft ones: there the frame is drawn
+// at the largest whole scale below the screen's, onto the device pixel grid, and a
+// key's right and bottom lines fall on the same device pixels as its neighbours'
+// left and top ones.
 void KeyButton::paintEvent(QPaintEvent*) {
+    QStyleOptionButton option;
+    initStyleOption(&option);
     const qreal ratio = devicePixelRatioF();
-    if (ratio != std::floor(ratio)) return paintAtFractionalScale(ratio);
-    // As QPushButton paints itself; the corners then go on with the same painter.
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    painter.drawControl(QStyle::CE_PushButton, option);
-    if (std::ranges::none_of(squareCorners_, std::identity{})) return;
-
-    const int block = int(std::ceil(kCornerPixels * ratio));
-    // Keys of one size in one state have the same corners: they are drawn once.
-    const QString key = CacheKey("corners", option, size(), ratio, 0xF, palette());
-    QPixmap corners;
-    if (!QPixmapCache::find(key, &corners)) {
-        // The corners alone, and the row and column past each, drawn again off
-        // screen, without the caption, and squared there.
-        const int side = kCornerPixels + 1;
-        QRegion around;
-        for (const bool right : {false, true})
-            for (const bool bottom : {false, true})
-                around += QRect(right ? width() - side : 0, bottom ? height() - side : 0, side, side);
-        QImage drawn((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        drawn.setDevicePixelRatio(ratio);
-        drawn.fill(Qt::transparent);
-        {
-            QPainter offscreen(&drawn);
-            offscreen.setClipRegion(around);
-            style()->drawControl(QStyle::CE_PushButtonBevel, &option, &offscreen, this);
-        }
-        for (const bool right : {false, true})
-            for (const bool bottom : {false, true}) SquareCorner(drawn, right, bottom, block);
-        corners = QPixmap::fromImage(std::move(drawn));
-        QPixmapCache::insert(key, corners);
-    }
-
-    for (int corner = 0; corner < 4; ++corner) {
-        if (!squareCorners_[corner]) continue;
-        const bool right = IsRight(corner);
-        const bool bottom = IsBottom(corner);
-        const QRect logical(right ? width() - kCornerPixels : 0, bottom ? height() - kCornerPixels : 0, kCornerPixels,
-                            kCornerPixels);
-        const QRect device(right ? corners.width() - block : 0, bottom ? corners.height() - block : 0, block, block);
-        painter.drawPixmap(logical, corners, device);
-    }
-}
-
-// At a scale such as 1.5 a style's one-pixel lines fall between device pixels and
-// show as two soft ones. The key's frame, and its focus mark, are drawn instead
-// in whole device pixels, at the largest whole scale below the screen's, onto the
-// device pixel grid; a key's right and bottom lines then fall on the same device
-// pixels as its neighbours' left and top ones. The caption is drawn as ever.
-void KeyButton::paintAtFractionalScale(qreal ratio) {
-    QStyleOptionButton option;
-    initStyleOption(&option);
     const int whole = std::max(1, int(ratio));
     const QSize device(int(width() * ratio), int(height() * ratio));
     int squared = 0;
     for (int corner = 0; corner < 4; ++corner) squared |= int(squareCorners_[corner]) << corner;
-    const QString key = CacheKey("frame", option, device, whole, squared, palette());
+    const QString key = CacheKey(option, device, ratio, squared, palette());
     QPixmap frame;
     if (!QPixmapCache::find(key, &frame)) {
         QImage drawn(device, QImage::Format_ARGB32_Premultiplied);
@@ -176,14 +129,15 @@ void KeyButton::paintAtFractionalScale(qreal ratio) {
         {
             QPainter offscreen(&drawn);
             // The whole button as the style draws it, focus included, but no caption.
-            QStyleOptionButton scaled = option;
-            scaled.rect = QRect(QPoint(0, 0), device / whole);
-            scaled.text.clear();
-            scaled.icon = QIcon();
-            style()->drawControl(QStyle::CE_PushButton, &scaled, &offscreen, this);
+            QStyleOptionButton bare = option;
+            bare.rect = QRect(QPoint(0, 0), device / whole);
+            bare.text.clear();
+            bare.icon = QIcon();
+            style()->drawControl(QStyle::CE_PushButton, &bare, &offscreen, this);
         }
         for (int corner = 0; corner < 4; ++corner)
             if (squareCorners_[corner]) SquareCorner(drawn, IsRight(corner), IsBottom(corner), kCornerPixels * whole);
+        drawn.setDevicePixelRatio(ratio);
         frame = QPixmap::fromImage(std::move(drawn));
         QPixmapCache::insert(key, frame);
     }
@@ -192,7 +146,6 @@ void KeyButton::paintAtFractionalScale(qreal ratio) {
     // The key's corner may lie between device pixels; the frame goes to the nearest one.
     const QPointF corner = painter.deviceTransform().map(QPointF(0, 0));
     painter.translate((std::round(corner.x()) - corner.x()) / ratio, (std::round(corner.y()) - corner.y()) / ratio);
-    frame.setDevicePixelRatio(ratio);
     painter.drawPixmap(QPointF(0, 0), frame);
     painter.resetTransform();
     option.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);

@@ -28,8 +28,6 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    void paintAtFractionalScale(qreal ratio);
-
     bool inView_ = true;
     std::array<bool, 4> squareCorners_{};
 };

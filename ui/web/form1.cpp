@@ -256,7 +256,11 @@ void Form1::build() {
 }
 
 void Form1::setOuterWidth(int twips) { window_["style"].set("width", Px(twips)); }
-void Form1::setDisplayWidth(int twips) { display_["style"].set("width", Px(twips)); }
+void Form1::setDisplayWidth(int twips) {
+    display_["style"].set("width", Px(twips));
+    // A narrower field keeps its scroll and cuts the end off: back to the digits being typed.
+    display_.set("scrollLeft", display_["scrollWidth"]);
+}
 void Form1::setDisplayHeight(int twips) { display_["style"].set("height", Px(twips)); }
 
 void Form1::setKeyReachable(KeyRef key, bool reachable) { keys_[key.index].set("tabIndex", reachable ? 0 : -1); }

@@ -10,24 +10,27 @@
 
 #include <string_view>
 
+#include "ui/win32/form1_system.h"
+
 namespace ui::win32 {
 
-class Accessibility {
+// Makes a property service and hands over one reference to it: Active Accessibility's
+// own, or a test's stand-in.
+using PropertyServiceMaker = HRESULT (*)(IAccPropServices** service);
+HRESULT MakePropertyService(IAccPropServices** service);
+
+class Accessibility final : public Annotations {
 public:
     // Joins COM on this thread for as long as it lives; the service itself is made
     // at the first annotation.
-    Accessibility();
-    ~Accessibility();
+    explicit Accessibility(PropertyServiceMaker make = MakePropertyService);
+    ~Accessibility() override;
     Accessibility(const Accessibility&) = delete;
     Accessibility& operator=(const Accessibility&) = delete;
 
-    // Where the service refuses a name, a screen reader hears the control's own text.
-    void setName(HWND control, std::u16string_view name);
-    // Off the screen, a control has that state alone: it can be neither seen nor
-    // focused. Back on it, the control's own states count again.
-    void setOffScreen(HWND control, bool offScreen);
-    // Takes a control's annotations away again, before the control goes.
-    void clear(HWND control);
+    void setName(HWND control, std::u16string_view name) override;
+    void setOffScreen(HWND control, bool offScreen) override;
+    void clear(HWND control) override;
     // The first refusal, S_OK while the service took every annotation.
     HRESULT result() const { return result_; }
 
@@ -36,6 +39,7 @@ private:
     void keep(HRESULT result);
 
     bool comJoined_;
+    PropertyServiceMaker make_;
     IAccPropServices* service_ = nullptr;
     HRESULT result_ = S_OK;
 };

@@ -4,45 +4,37 @@ namespace ui::win32 {
 
 namespace {
 
-// Looked up once: older Windows lacks them, and the program still runs there at 96 dpi.
-struct DpiFunctions {
-    UINT(WINAPI* getDpiForWindow)(HWND) = nullptr;
-    int(WINAPI* getSystemMetricsForDpi)(int, UINT) = nullptr;
-    BOOL(WINAPI* adjustWindowRectExForDpi)(RECT*, DWORD, BOOL, DWORD, UINT) = nullptr;
-
-    DpiFunctions() {
-        const HMODULE user32 = GetModuleHandleW(L"user32.dll");
-        Find(user32, "GetDpiForWindow", getDpiForWindow);
-        Find(user32, "GetSystemMetricsForDpi", getSystemMetricsForDpi);
-        Find(user32, "AdjustWindowRectExForDpi", adjustWindowRectExForDpi);
-    }
-
-    template <class Function>
-    static void Find(HMODULE module, const char* name, Function*& function) {
-        function = reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-    }
-};
-
-const DpiFunctions& Functions() {
-    static const DpiFunctions functions;
-    return functions;
+template <class Function>
+void Find(HMODULE module, const char* name, Function*& function) {
+    function = reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
 }  // namespace
 
-UINT WindowDpi(HWND window) {
-    const UINT dpi = Functions().getDpiForWindow ? Functions().getDpiForWindow(window) : 0;
+const DpiFunctions& SystemDpiFunctions() {
+    static const DpiFunctions functions = [] {
+        DpiFunctions found;
+        const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+        Find(user32, "GetDpiForWindow", found.getDpiForWindow);
+        Find(user32, "GetSystemMetricsForDpi", found.getSystemMetricsForDpi);
+        Find(user32, "AdjustWindowRectExForDpi", found.adjustWindowRectExForDpi);
+        return found;
+    }();
+    return functions;
+}
+
+UINT WindowDpi(const DpiFunctions& functions, HWND window) {
+    const UINT dpi = functions.getDpiForWindow ? functions.getDpiForWindow(window) : 0;
     return dpi != 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
 }
 
-int SystemMetric(int index, UINT dpi) {
-    return Functions().getSystemMetricsForDpi ? Functions().getSystemMetricsForDpi(index, dpi)
-                                              : GetSystemMetrics(index);
+int SystemMetric(const DpiFunctions& functions, int index, UINT dpi) {
+    return functions.getSystemMetricsForDpi ? functions.getSystemMetricsForDpi(index, dpi) : GetSystemMetrics(index);
 }
 
-RECT OuterRect(RECT client, DWORD style, DWORD exStyle, UINT dpi) {
-    if (Functions().adjustWindowRectExForDpi)
-        Functions().adjustWindowRectExForDpi(&client, style, TRUE, exStyle, dpi);
+RECT OuterRect(const DpiFunctions& functions, RECT client, DWORD style, DWORD exStyle, UINT dpi) {
+    if (functions.adjustWindowRectExForDpi)
+        functions.adjustWindowRectExForDpi(&client, style, TRUE, exStyle, dpi);
     else
         AdjustWindowRectEx(&client, style, TRUE, exStyle);
     return client;

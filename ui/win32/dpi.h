@@ -13,13 +13,24 @@ namespace ui::win32 {
 constexpr RECT ToRect(const PixelRect& r) { return {r.left, r.top, r.left + r.width, r.top + r.height}; }
 constexpr PixelRect ToPixelRect(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
-// GetDpiForWindow where Windows has it (10, version 1607 on), 96 otherwise.
-UINT WindowDpi(HWND window);
+// The DPI functions of Windows 10 (version 1607 on): null where the system lacks them,
+// as Windows 7 and 8.1 do, and the program still runs there at 96 dpi.
+struct DpiFunctions {
+    UINT(WINAPI* getDpiForWindow)(HWND) = nullptr;
+    int(WINAPI* getSystemMetricsForDpi)(int, UINT) = nullptr;
+    BOOL(WINAPI* adjustWindowRectExForDpi)(RECT*, DWORD, BOOL, DWORD, UINT) = nullptr;
+};
 
-// GetSystemMetricsForDpi where Windows has it, the system DPI's figure otherwise.
-int SystemMetric(int index, UINT dpi);
+// This system's, looked up in user32 once.
+const DpiFunctions& SystemDpiFunctions();
+
+// GetDpiForWindow where there is one, 96 otherwise.
+UINT WindowDpi(const DpiFunctions& functions, HWND window);
+
+// GetSystemMetricsForDpi where there is one, the system DPI's figure otherwise.
+int SystemMetric(const DpiFunctions& functions, int index, UINT dpi);
 
 // The window rectangle around a client rectangle, frame and menu bar included.
-RECT OuterRect(RECT client, DWORD style, DWORD exStyle, UINT dpi);
+RECT OuterRect(const DpiFunctions& functions, RECT client, DWORD style, DWORD exStyle, UINT dpi);
 
 }  // namespace ui::win32

@@ -70,7 +70,8 @@ LRESULT CALLBACK Form1Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     Form1* form = Form1::FromHandle(hwnd);
     if (message == WM_NCCREATE) {
         // The window owns its Form1 from here until WM_NCDESTROY.
-        form = new Form1(hwnd);
+        form =
+            new Form1(hwnd, *static_cast<Form1System*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams));
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
     }
     if (!form) return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -135,13 +136,13 @@ COLORREF ToColorRef(Rgb colour) { return RGB(colour.red, colour.green, colour.bl
 
 }  // namespace
 
-HWND CreateForm1(HINSTANCE instance) {
+HWND CreateForm1(HINSTANCE instance, Form1System& system) {
     // The extended combo box's classes, before the window exists. Without the library the
     // window opens all the same.
     InitCommonControlClasses(ICC_USEREX_CLASSES);
     RegisterForm1Class(instance);
     return CreateWindowExW(kExStyle, kClassName, Wide(kWindowCaption).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
+                           CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, &system);
 }
 
 bool PreTranslateForm1Message(HWND window, MSG& message) {
@@ -155,15 +156,15 @@ bool PreTranslateForm1Message(HWND window, MSG& message) {
 
 Form1* Form1::FromHandle(HWND window) { return reinterpret_cast<Form1*>(GetWindowLongPtrW(window, GWLP_USERDATA)); }
 
-Form1::Form1(HWND window)
-    : window_(window), dpi_(USER_DEFAULT_SCREEN_DPI), displayColour_(GetSysColor(COLOR_WINDOWTEXT)) {}
+Form1::Form1(HWND window, Form1System& system)
+    : window_(window), system_(system), dpi_(USER_DEFAULT_SCREEN_DPI), displayColour_(GetSysColor(COLOR_WINDOWTEXT)) {}
 
 Form1::~Form1() {
     if (smallIcon_) DestroyIcon(smallIcon_);
 }
 
 BOOL Form1::OnCreate(HWND window, LPCREATESTRUCTW create) {
-    dpi_ = WindowDpi(window);
+    dpi_ = WindowDpi(system_.dpiFunctions(), window);
     SetMenu(window, menus_.menu());
     loadSmallIcon();
     createControls(create->hInstance);
@@ -180,7 +181,7 @@ void Form1::createControls(HINSTANCE instance) {
     // The client area where it starts, on the screen even when the screen is smaller.
     const PixelRect client{pixels(kClientLeftWhenCreated), pixels(kClientTopWhenCreated),
                            pixels(kClientWidthWhenCreated), pixels(kClientHeight)};
-    const RECT outer = OuterRect(ToRect(client), kStyle, kExStyle, dpi_);
+    const RECT outer = OuterRect(system_.dpiFunctions(), ToRect(client), kStyle, kExStyle, dpi_);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromRect(&outer, MONITOR_DEFAULTTONEAREST), &monitor);
@@ -218,9 +219,9 @@ void Form1::placeControls() {
 
 void Form1::loadSmallIcon() {
     // The title bar's icon, drawn at this DPI's size rather than scaled from the system's.
-    const auto icon =
-        static_cast<HICON>(LoadImageW(GetWindowInstance(window_), MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON,
-                                      SystemMetric(SM_CXSMICON, dpi_), SystemMetric(SM_CYSMICON, dpi_), 0));
+    const auto icon = static_cast<HICON>(LoadImageW(GetWindowInstance(window_), MAKEINTRESOURCEW(IDI_PROGRAM),
+                                                    IMAGE_ICON, SystemMetric(system_.dpiFunctions(), SM_CXSMICON, dpi_),
+                                                    SystemMetric(system_.dpiFunctions(), SM_CYSMICON, dpi_), 0));
     if (!icon) return;
     SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
     if (smallIcon_) DestroyIcon(smallIcon_);
@@ -295,7 +296,7 @@ void Form1::OnNextControl(WPARAM control, bool named) {
 }
 
 void Form1::OnDestroy(HWND) {
-    if (timer1Enabled_) KillTimer(window_, kTimer1Id);
+    system_.runTimer(window_, kTimer1Id, kTimer1IntervalMs, false);
     if (accessibility_) {
         accessibility_->clear(t1_);
         for (const HWND key : keys_) accessibility_->clear(key);
@@ -317,7 +318,7 @@ bool Form1::pressFocusedKey() {
 void Form1::setOuterWidth(int twips) {
     outerWidth_ = twips;
     const RECT client{0, 0, 0, pixels(kClientHeight)};
-    const RECT frame = OuterRect(client, kStyle, kExStyle, dpi_);
+    const RECT frame = OuterRect(system_.dpiFunctions(), client, kStyle, kExStyle, dpi_);
     SetWindowPos(window_, nullptr, 0, 0, pixels(twips), frame.bottom - frame.top,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     keepClientHeight();
@@ -431,7 +432,7 @@ void Form1::setDisplayAccessibleName(std::u16string_view name) {
 void Form1::accessibilityAsked() {
     // Before the client's object is made, so that it reads the names.
     if (accessibility_) return;
-    accessibility_ = std::make_unique<Accessibility>();
+    accessibility_ = system_.annotations();
     accessibility_->setName(t1_, displayName_);
     for (std::size_t row = 0; row < keys_.size(); ++row) {
         accessibility_->setName(keys_[row], keyNames_[row]);
@@ -454,18 +455,9 @@ void Form1::setDisplayColour(Rgb colour) {
     InvalidateRect(t1_, nullptr, TRUE);
 }
 
-void Form1::beep() {
-    MessageBeep(MB_OK);
-    ++beeps_;
-}
+void Form1::beep() { system_.beep(); }
 
-void Form1::setTimer1Running(bool running) {
-    if (running)
-        SetTimer(window_, kTimer1Id, kTimer1IntervalMs, nullptr);
-    else
-        KillTimer(window_, kTimer1Id);
-    timer1Enabled_ = running;
-}
+void Form1::setTimer1Running(bool running) { system_.runTimer(window_, kTimer1Id, kTimer1IntervalMs, running); }
 
 void Form1::showMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style,
                         std::optional<Language> /*language*/) {

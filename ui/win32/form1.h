@@ -18,9 +18,9 @@
 #include "ui/form1_presenter.h"
 #include "ui/form1_view.h"
 #include "ui/menus.h"
-#include "ui/win32/accessibility.h"
 #include "ui/win32/color_chooser.h"
 #include "ui/win32/fonts.h"
+#include "ui/win32/form1_system.h"
 #include "ui/win32/menu_bar.h"
 
 namespace ui::win32 {
@@ -33,8 +33,8 @@ inline constexpr UINT_PTR kTimer1Id = 1;
 constexpr WORD KeyId(std::size_t row) { return static_cast<WORD>(kFirstKeyId + row); }
 
 // Initialises the common controls, creates the window and its controls and runs the
-// start-up steps; the caller shows it.
-HWND CreateForm1(HINSTANCE instance);
+// start-up steps; the caller shows it. The window uses `system` while it lives.
+HWND CreateForm1(HINSTANCE instance, Form1System& system);
 
 // What the message loop does before TranslateMessage: the menu's shortcuts first,
 // so that they win over the display's own, then the keyboard's moves between
@@ -44,19 +44,13 @@ bool PreTranslateForm1Message(HWND form, MSG& message);
 class Form1 final : private Form1View {
 public:
     // Made by the window procedure when the window is created, deleted when it goes.
-    explicit Form1(HWND window);
+    Form1(HWND window, Form1System& system);
     ~Form1();
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
     static Form1* FromHandle(HWND window);
 
     const calc::CalcState& state() const { return presenter_.state(); }
-    bool timer1Enabled() const { return timer1Enabled_; }
-    // How often a failed key beeped.
-    int beeps() const { return beeps_; }
-    // Whether the accessibility layer took every control's name and state: S_OK, or
-    // its first refusal. S_OK too while no client has asked for the window's objects yet.
-    HRESULT accessibilityResult() const { return accessibility_ ? accessibility_->result() : S_OK; }
 
     // The handlers the window procedure dispatches to, and the display's characters.
     BOOL OnCreate(HWND window, LPCREATESTRUCTW create);
@@ -112,6 +106,7 @@ private:
     void endProgram() override { DestroyWindow(window_); }
 
     HWND window_;
+    Form1System& system_;
     UINT dpi_;
     ColorChooser commonDialog1_{window_};
     MenuBar menus_;
@@ -119,7 +114,7 @@ private:
     // accessibility layer at start-up while a screen reader runs, else once a client
     // first asks for the window or the display: COM and its service take a megabyte
     // that a user without one would pay for nothing.
-    std::unique_ptr<Accessibility> accessibility_;
+    std::unique_ptr<Annotations> accessibility_;
     std::u16string displayName_;
     std::array<std::u16string, kKeyControls.size()> keyNames_;
     std::unique_ptr<ControlFonts> fonts_;
@@ -130,8 +125,6 @@ private:
     bool toolTipsTried_ = false;
     HICON smallIcon_ = nullptr;
     COLORREF displayColour_;
-    bool timer1Enabled_ = false;
-    int beeps_ = 0;
     // In twips, for a move to a screen of another DPI.
     int outerWidth_ = kClientWidthWhenCreated;
     int displayWidth_ = kDisplayRect.width;
