@@ -148,7 +148,8 @@ class Page:
             const done = arguments[arguments.length - 1];
             const ready = () => {
               if (window.form1 && document.getElementById('Command34')) form1.idle().then(() => done(true));
-              else if (document.readyState !== 'loading' && !document.getElementById('Form1')) done(false);
+              else if (document.readyState !== 'loading' && !document.querySelector('script[src="calc.js"]'))
+                done(false);
               else setTimeout(ready, 10);
             };
             ready();""")
