@@ -78,7 +78,8 @@ class WebDriverBrowser:
         return self.driver.get_screenshot_as_base64()
 
     def chord(self, modifier, key):
-        ActionChains(self.driver).key_down(KEYS[modifier]).send_keys(KEYS.get(key, key)).key_up(KEYS[modifier]).perform()
+        chain = ActionChains(self.driver).key_down(KEYS[modifier]).send_keys(KEYS.get(key, key))
+        chain.key_up(KEYS[modifier]).perform()
 
     def quit(self):
         self.driver.quit()
