@@ -275,6 +275,12 @@ double CurrencyToDouble(Currency value) {
 NumberText DoubleToText(double value) {
     if (value == 0) return NumberText("0");  // negative zero too
     std::array<char, 32> text;
+    // A whole number below 10^15 is its own digits, which is what rounding to 15 significant
+    // digits gives too; written as an integer they cost a tenth as much, and many results are.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        char* const end = std::to_chars(text.data(), text.data() + text.size(), static_cast<std::int64_t>(value)).ptr;
+        return NumberText(std::string_view(text.data(), end - text.data()));
+    }
     char* const end = WriteShownDigits(text.data(), text.data() + text.size(), value);
     char* const e = std::find(text.data(), end, 'e');
     if (e != end) {

@@ -1,16 +1,18 @@
 #!/usr/bin/python3
-"""The web page's benchmarks in headless Chromium (not tests: it prints figures and judges nothing).
+"""The web page's benchmarks in each browser engine (not tests: it prints figures and judges nothing).
 
-    bench/web/run.py [build/web/site [runs]]
+    bench/web/run.py [build/web/site [runs [engine...]]]     engines: chromium firefox webkitgtk (all by default)
 
 - Page weight: the bytes a first visit transfers, each file gzip-compressed as a web server
   sends it (the service worker fetches every file of the page on that visit, the font included).
-- Start-up: from navigation to the first paint of the window (first-contentful-paint: the page
-  shows nothing before its window), beside floor.html, the same window written by hand in HTML
-  with the same stylesheet and font. Each run in a fresh profile, with no cache. Then from
-  navigation to the keys answering: the page's program started, the floor's script run.
-- Click to display: from a key's click event to the frame that paints the display's new text,
-  beside the floor's digit key, clicked through DevTools as a mouse does.
+- First paint, in every engine: from navigation to the first paint of the window
+  (first-contentful-paint: the page shows nothing before its window), beside floor.html, the same
+  window written by hand in HTML with its style inline and one line of script. Each run is a first
+  visit, in a browser and profile of its own.
+- In Chromium, where a script can be set before the page's own: from navigation to the keys
+  answering (the page's program started, the floor's script run); and click to display, from a
+  key's click event to the frame that paints the display's new text, beside the floor's digit
+  key, clicked through DevTools as a mouse does.
 Runs alternate between the page and its floor; the figures are medians.
 """
 import functools
@@ -26,6 +28,9 @@ import threading
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
+import browsers  # noqa: E402
 
 
 # The page is served as scripts/serve-web serves it.
@@ -63,7 +68,7 @@ def page_weight(site):
     total = 0
     for folder, _, files in os.walk(site):
         for name in files:
-            if name == "floor.html":
+            if name in ("floor.html", "style.css"):  # the page's style is inline; the floor's, the window suite's
                 continue
             with open(os.path.join(folder, name), "rb") as file:
                 total += len(gzip.compress(file.read(), 9))
@@ -92,6 +97,21 @@ def wait_for(driver, condition):
         const done = arguments[0];
         const poll = () => ({condition}) ? done(true) : setTimeout(poll, 5);
         poll();""")
+
+
+def first_paint(engine, url):
+    """A first visit in a browser of its own: navigation to first-contentful-paint, in ms."""
+    browser = browsers.launch(engine)
+    try:
+        browser.open(url)
+        return browser.run("""const done = arguments[0];
+            const poll = () => {
+              const paint = performance.getEntriesByName('first-contentful-paint')[0];
+              if (paint) done(paint.startTime); else setTimeout(poll, 5);
+            };
+            poll();""")
+    finally:
+        browser.quit()
 
 
 def start_up(url, profile):
@@ -127,10 +147,17 @@ def clicks(url, profile, count):
 def main():
     site = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "build", "web", "site")
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    engines = sys.argv[3:] or browsers.ENGINES
     with tempfile.TemporaryDirectory() as work:
         served = os.path.join(work, "site")
         shutil.copytree(site, served)
-        shutil.copy(os.path.join(HERE, "floor.html"), served)
+        # The floor's style inline: the page's stylesheet, and nothing to wait for but the font.
+        with open(os.path.join(HERE, "floor.html"), encoding="utf-8") as file:
+            floor = file.read()
+        with open(os.path.join(site, "style.css"), encoding="utf-8") as file:
+            floor = floor.replace('<link rel="stylesheet" href="style.css">', f"<style>\n{file.read()}</style>")
+        with open(os.path.join(served, "floor.html"), "w", encoding="utf-8") as file:
+            file.write(floor)
         server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=served))
         threading.Thread(target=server.serve_forever, daemon=True).start()
         base = f"http://127.0.0.1:{server.server_address[1]}/"
@@ -138,17 +165,27 @@ def main():
 
         print(f"page weight: {page_weight(site) / 1000:.1f} kB gzip-compressed, the font included")
 
+        for engine in engines:
+            paints = {name: [] for name in pages}
+            for _ in range(runs):
+                for name, url in pages.items():
+                    paints[name].append(first_paint(engine, url))
+            page, floor = (statistics.median(paints[name]) for name in ("page", "floor"))
+            print(f"{engine}: start-up to first paint: page {page:.1f} ms, floor {floor:.1f} ms, {page / floor:.2f}x")
+        if "chromium" not in engines:
+            server.shutdown()
+            return
+
         startup = {name: [] for name in pages}
         for run in range(runs):
             for name, url in pages.items():
                 startup[name].append(start_up(url, os.path.join(work, f"{name}-{run}")))
-        for index, what in enumerate(("first paint", "keys answering")):
-            page, floor = (statistics.median(times[index] for times in startup[name]) for name in ("page", "floor"))
-            print(f"start-up to {what}: page {page:.1f} ms, floor {floor:.1f} ms, {page / floor:.2f}x")
+        page, floor = (statistics.median(times[1] for times in startup[name]) for name in ("page", "floor"))
+        print(f"chromium: start-up to keys answering: page {page:.1f} ms, floor {floor:.1f} ms, {page / floor:.2f}x")
 
         latency = {name: clicks(url, os.path.join(work, f"{name}-clicks"), runs * 2) for name, url in pages.items()}
         page, floor = (statistics.median(latency[name]) for name in ("page", "floor"))
-        print(f"click to display painted: page {page:.1f} ms, floor {floor:.1f} ms, {page / floor:.2f}x")
+        print(f"chromium: click to display painted: page {page:.1f} ms, floor {floor:.1f} ms, {page / floor:.2f}x")
         server.shutdown()
 
 

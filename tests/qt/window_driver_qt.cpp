@@ -137,7 +137,9 @@ public:
                         backwards ? Qt::ShiftModifier : Qt::NoModifier);
     }
     void pressFocused(FocusedKey key) override {
-        QTest::keyClick(QApplication::focusWidget(), key == FocusedKey::Space ? Qt::Key_Space : Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), key == FocusedKey::Space   ? Qt::Key_Space
+                                                     : key == FocusedKey::Enter ? Qt::Key_Return
+                                                                                : Qt::Key_Escape);
     }
 
 private:

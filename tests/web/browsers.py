@@ -78,8 +78,8 @@ class WebDriverBrowser:
         return self.driver.get_screenshot_as_base64()
 
     def chord(self, modifier, key):
-        held = KEYS[modifier]
-        ActionChains(self.driver).key_down(held).send_keys(KEYS.get(key, key)).key_up(held).perform()
+        chain = ActionChains(self.driver).key_down(KEYS[modifier]).send_keys(KEYS.get(key, key))
+        chain.key_up(KEYS[modifier]).perform()
 
     def quit(self):
         self.driver.quit()

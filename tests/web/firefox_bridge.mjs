@@ -20,7 +20,10 @@ const run = (body, args, async) =>
   page.evaluate(
     (body, args, async) => {
       const script = new Function(body);
-      return async ? new Promise((done) => script.apply(null, [...args, done])) : script.apply(null, args);
+      // An element comes back as WebDriver gives it, a reference that is not null: here its id.
+      const value = (result) => (result instanceof Node ? { element: result.id } : result);
+      return async ? new Promise((done) => script.apply(null, [...args, (result) => done(value(result))]))
+                   : value(script.apply(null, args));
     },
     body,
     args,

@@ -39,12 +39,12 @@ SKIPPED = 77  # the exit status of a run that skipped every test it ran
 
 class Handler(ServeWebHandler):
     """The page's folder as scripts/serve-web serves it, with the page's program as the tests build it:
-    the same objects and one entry point more, which reads the calculator's state (page_state.cpp).
-    Each answer is written down in the server's log."""
+    the same objects and one entry point more, which reads the calculator's state (page_state.cpp),
+    and the service worker that keeps it. Each answer is written down in the server's log."""
 
     def translate_path(self, path):
         name = urllib.parse.urlsplit(path).path.rsplit("/", 1)[-1]
-        if name in ("calc.js", "calc.wasm"):
+        if name in ("calc.js", "calc.wasm", "sw.js"):
             return os.path.join(ARGS.program, name)
         return super().translate_path(path)
 
@@ -133,7 +133,8 @@ class Page:
             const done = arguments[arguments.length - 1];
             const ready = () => {
               if (window.form1 && document.getElementById('Command34')) form1.idle().then(() => done(true));
-              else if (document.readyState !== 'loading' && !document.getElementById('Form1')) done(false);
+              else if (document.readyState !== 'loading' && !document.querySelector('script[src="calc.js"]'))
+                done(false);
               else setTimeout(ready, 10);
             };
             ready();""")
@@ -215,6 +216,10 @@ class Page:
         self.browser.press(*keys)
         self.settle()
 
+    def ax_tree(self):
+        self.cdp("Accessibility.enable")
+        return self.cdp("Accessibility.getFullAXTree")["nodes"]
+
     def element(self, name):
         """An element, clicked and read as WebDriver's are."""
         return Element(self, name)
@@ -241,24 +246,49 @@ class Element:
         return self.page.attribute(self.name, attribute)
 
 
-def only_in(engine, reason):
-    """Marks a test or a group that runs in one engine only, skipped in the others with the reason."""
-    def skip_elsewhere():
-        if ARGS.engine != engine:
-            raise unittest.SkipTest(f"{engine} only: {reason}")
+def skipped_where(skip, reason):
+    """Marks a test or a group skipped, with the reason, in the engines for which skip(engine) holds."""
+    def skip_here():
+        if skip(ARGS.engine):
+            raise unittest.SkipTest(reason)
 
     def mark(target):
         if isinstance(target, type):
             set_up = target.setUpClass.__func__
-            target.setUpClass = classmethod(lambda cls: (skip_elsewhere(), set_up(cls)))
+            target.setUpClass = classmethod(lambda cls: (skip_here(), set_up(cls)))
             return target
 
         @functools.wraps(target)
         def test(self, *args):
-            skip_elsewhere()
+            skip_here()
             return target(self, *args)
         return test
     return mark
+
+
+def failing_in(engine, reason):
+    """A test that finds a fault not yet mended in one engine: expected to fail there, so that it
+    turns red once mended."""
+    def mark(test):
+        @functools.wraps(test)
+        def run(self, *args):
+            if ARGS.engine != engine:
+                return test(self, *args)
+            print(f"expected to fail in {engine}: {reason}", file=sys.stderr)
+            with self.assertRaises(AssertionError):
+                test(self, *args)
+        return run
+    return mark
+
+
+def only_in(engine, reason):
+    """A test or group that runs in one engine only."""
+    return skipped_where(lambda running: running != engine, f"{engine} only: {reason}")
+
+
+def skipped_in(engine, reason):
+    """A test or group that one engine cannot be made to run."""
+    return skipped_where(lambda running: running == engine, f"not in {engine}: {reason}")
 
 
 # Clicks through the open boxes' OK buttons when asked, and waits for the page's events.
@@ -374,7 +404,8 @@ class Geometry(PageTest):
             return self.page.js("return document.getElementById('Form1').getBoundingClientRect().width")
 
         def client():
-            return self.page.js("return document.querySelector('.client').getBoundingClientRect()")
+            return self.page.js("const r = document.querySelector('.client').getBoundingClientRect();"
+                                "return {width: r.width, height: r.height}")
 
         self.assertEqual(width(), px(3345))
         self.assertEqual(client()["height"], EXPECTED.client_height)
@@ -566,6 +597,8 @@ class Menus(PageTest):
 
 
 class MessageBoxes(PageTest):
+    @skipped_in("firefox", "Enter from puppeteer over WebDriver BiDi reaches a focused button as key events only, "
+                           "which Firefox does not turn into the button's click")
     def test_about(self):
         self.page.click("Command15")
         self.page.choose("Ab")
@@ -840,14 +873,10 @@ class LongDisplay(PageTest):
 
 @only_in("chromium", "the accessibility tree is read through DevTools (Accessibility.getFullAXTree)")
 class Accessibility(PageTest):
-    def ax_tree(self):
-        self.page.browser.cdp("Accessibility.enable")
-        return self.page.browser.cdp("Accessibility.getFullAXTree")["nodes"]
-
     def test_accessibility_tree(self):
         self.page.click("View")  # a closed menu's items are not in the tree
         nodes = {}
-        for node in self.ax_tree():
+        for node in self.page.ax_tree():
             name = node.get("name", {}).get("value")
             nodes.setdefault(node.get("role", {}).get("value"), []).append(
                 (name, node.get("value", {}).get("value"),
@@ -875,19 +904,19 @@ class Accessibility(PageTest):
             with self.subTest(name):
                 self.page.load()
                 opens()
-                dialogs = [n.get("name", {}).get("value") for n in self.ax_tree()
+                dialogs = [n.get("name", {}).get("value") for n in self.page.ax_tree()
                            if n.get("role", {}).get("value") == "dialog"]
                 self.assertEqual(dialogs, [name])
                 if name == "Color":
                     named = [(n.get("role", {}).get("value"), n.get("name", {}).get("value"))
-                             for n in self.ax_tree()]
+                             for n in self.page.ax_tree()]
                     self.assertIn(("ColorWell", "Color"), named)
 
     # A caption in letters is in the key's name, first, unless the description says it already: every
     # key's name, in each language.
     def test_key_names_hold_their_captions_in_both_languages(self):
         def names():
-            return {n.get("name", {}).get("value") for n in self.ax_tree()
+            return {n.get("name", {}).get("value") for n in self.page.ax_tree()
                     if n.get("role", {}).get("value") == "button"}
 
         for language in (Expected.ENGLISH, Expected.PERSIAN):
@@ -1036,6 +1065,8 @@ class Offline(PageTest):
         super().setUp()
         self.page.run("const done = arguments[0]; navigator.serviceWorker.ready.then(() => done());")
 
+    @failing_in("webkitgtk", "its service worker's fetches do not reach the HTTP cache of the page's own, "
+                             "so the worker downloads again every file that the page has loaded")
     def test_each_file_is_downloaded_once(self):
         # The page's own requests and the worker's keeping of every file: the address "/" is
         # index.html's.

@@ -203,10 +203,9 @@ public:
     void setFocus(std::string_view control) override { Element(control).call<void>("focus"); }
     void tab(bool backwards) override { Suite().call<void>("tab", backwards); }
     void pressFocused(FocusedKey key) override {
-        if (key == FocusedKey::Space)
-            Suite().call<void>("pressFocused", std::string(" "), std::string("Space"));
-        else
-            Suite().call<void>("pressFocused", std::string("Enter"), std::string("Enter"));
+        const char* const name = key == FocusedKey::Space ? " " : key == FocusedKey::Enter ? "Enter" : "Escape";
+        const char* const code = key == FocusedKey::Space ? "Space" : name;
+        Suite().call<void>("pressFocused", std::string(name), std::string(code));
     }
 
 private:

@@ -195,7 +195,7 @@ std::optional<RecordingSystem::Annotated> RecordingSystem::annotated(HWND contro
 }
 
 Heard AnnotationsOf(const RecordingSystem& system, HWND control) {
-    const Heard heard = HeardOf(control);
+    Heard heard = HeardOf(control);  // asked first: the first question hands the annotations over
     if (system.platformKeepsAnnotations()) return heard;
     const std::optional<RecordingSystem::Annotated> handed = system.annotated(control);
     return handed ? Heard{handed->name, handed->offScreen} : Heard{u"(not annotated)", false};

@@ -191,7 +191,9 @@ public:
     }
     void setFocus(std::string_view name) override { SetFocus(control(name)); }
     void tab(bool backwards) override { form_.pressKey(VK_TAB, backwards ? VK_SHIFT : 0); }
-    void pressFocused(FocusedKey key) override { form_.pressKey(key == FocusedKey::Space ? VK_SPACE : VK_RETURN); }
+    void pressFocused(FocusedKey key) override {
+        form_.pressKey(key == FocusedKey::Space ? VK_SPACE : key == FocusedKey::Enter ? VK_RETURN : VK_ESCAPE);
+    }
 
 private:
     HWND control(std::string_view name) const { return name == "T1" ? form_.t1() : form_.keyNamed(name); }

@@ -106,5 +106,22 @@ TEST_F(WindowKeys, EnterAndSpacePressTheFocusedKey) {
     EXPECT_FALSE(form_->timer1Running());
 }
 
+// On the display, Escape and Enter change nothing: neither the display nor the pending
+// sum nor the view; no box opens and the window stays.
+TEST_F(WindowKeys, EscapeAndEnterOnTheDisplayChangeNothing) {
+    click({"7", "+"});
+    const std::string during = StateText(form_->state());
+    form_->setFocus("T1");
+    form_->pressFocused(FocusedKey::Escape);
+    form_->pressFocused(FocusedKey::Enter);
+    EXPECT_FALSE(form_->ended());
+    EXPECT_TRUE(form_->takeBoxes().empty());
+    EXPECT_TRUE(form_->menuChecked("standard"));
+    EXPECT_EQ(StateText(form_->state()), during);
+    EXPECT_EQ(displayText(), "7");
+    click({"3", "="});
+    EXPECT_EQ(displayText(), "10");
+}
+
 }  // namespace
 }  // namespace windowsuite

@@ -53,7 +53,7 @@ struct ShownBox {
     bool modalToForm;
 };
 
-enum class FocusedKey { Space, Enter };
+enum class FocusedKey { Space, Enter, Escape };
 
 class WindowDriver {
 public:

@@ -13,8 +13,14 @@ const std::array<MSAAPROPID, 2> kEveryAnnotation{PROPID_ACC_NAME, PROPID_ACC_STA
 
 }  // namespace
 
+HRESULT MakePropertyService(IAccPropServices** service) {
+    return CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                            reinterpret_cast<void**>(service));
+}
+
 // A thread that is already in COM keeps its apartment; only a call that joined is undone.
-Accessibility::Accessibility() : comJoined_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+Accessibility::Accessibility(PropertyServiceMaker make)
+    : comJoined_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))), make_(make) {}
 
 Accessibility::~Accessibility() {
     if (service_) service_->Release();
@@ -23,9 +29,7 @@ Accessibility::~Accessibility() {
 
 IAccPropServices* Accessibility::service() {
     // Made once: a service that could not be made is not tried for every control again.
-    if (!service_ && result_ == S_OK)
-        result_ = CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                   reinterpret_cast<void**>(&service_));
+    if (!service_ && result_ == S_OK) result_ = make_(&service_);
     return service_;
 }
 

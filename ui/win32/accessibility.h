@@ -14,11 +14,16 @@
 
 namespace ui::win32 {
 
+// Makes a property service and hands over one reference to it: Active Accessibility's
+// own, or a test's stand-in.
+using PropertyServiceMaker = HRESULT (*)(IAccPropServices** service);
+HRESULT MakePropertyService(IAccPropServices** service);
+
 class Accessibility final : public Annotations {
 public:
     // Joins COM on this thread for as long as it lives; the service itself is made
     // at the first annotation.
-    Accessibility();
+    explicit Accessibility(PropertyServiceMaker make = MakePropertyService);
     ~Accessibility() override;
     Accessibility(const Accessibility&) = delete;
     Accessibility& operator=(const Accessibility&) = delete;
@@ -34,6 +39,7 @@ private:
     void keep(HRESULT result);
 
     bool comJoined_;
+    PropertyServiceMaker make_;
     IAccPropServices* service_ = nullptr;
     HRESULT result_ = S_OK;
 };
