@@ -4,7 +4,7 @@
 # require the fixture `wine_display`, an Xvfb server of the run's own. Each folder that
 # adds tests ends with calc_tests_under_wine(), which makes its tests require `wine`.
 set(CALC_WINE_DIR ${CMAKE_BINARY_DIR}/wine)
-configure_file(${PROJECT_SOURCE_DIR}/tests/windows/wine.in ${CALC_WINE_DIR}/wine
+configure_file(${PROJECT_SOURCE_DIR}/tests/cross/wine.in ${CALC_WINE_DIR}/wine
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
                                 WORLD_EXECUTE @ONLY)
 # Every add_test of a target runs it through the script, and so do the scripts that run programs.
