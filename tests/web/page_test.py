@@ -133,12 +133,16 @@ class Page:
             const done = arguments[arguments.length - 1];
             const ready = () => {
               if (window.form1 && document.getElementById('Command34')) form1.idle().then(() => done(true));
-              else if (document.readyState !== 'loading' && !document.querySelector('script[src="calc.js"]'))
+              // about:blank counts as not there yet: WebKitGTK can be asked before it has left it.
+              else if (location.protocol !== 'about:' && document.readyState !== 'loading' &&
+                       !document.querySelector('script[src="calc.js"]'))
                 done(false);
               else setTimeout(ready, 10);
             };
             ready();""")
-        assert opened, f"not the page but: {self.js('return document.title + document.body.innerText')!r}"
+        if not opened:
+            shown = self.js("return [location.href, document.title, document.body.innerText].join(' ')")
+            raise AssertionError(f"not the page but: {shown!r}")
         self.js(RECORD_BOXES)
 
     def stop_clock(self):
