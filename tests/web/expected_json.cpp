@@ -54,6 +54,12 @@ std::string MenuEntry(const ExpectedMenuEntry& entry) {
            ", \"enabled\": " + Json(entry.enabled) + "}";
 }
 
+std::string FrameTexts(const ExpectedFrameTexts& texts) {
+    return "{\"ok\": " + Texts(texts.ok) + ", \"cancel\": " + Texts(texts.cancel) +
+           ", \"colour_title\": " + Texts(texts.colourTitle) + ", \"close\": " + Texts(texts.close) +
+           ", \"exclamation\": " + Texts(texts.exclamation) + "}";
+}
+
 std::string Outline(const ExpectedOutline& outline) {
     return "{\"name\": " + Json(outline.name) + ", \"rect\": " + Json(outline.rect) + "}";
 }
@@ -76,7 +82,7 @@ int main(int argc, char** argv) {
         ",\n\"operator_div_title\": " + Json(kOperatorDivTitle) + ",\n\"equals_div_title\": " + Json(kEqualsDivTitle) +
         ",\n\"equals_div_text\": " + Json(kEqualsDivText) + ",\n\"window_caption\": " + Json(kWindowCaption) +
         ",\n\"about_title\": " + Json(kAboutTitle) + ",\n\"about_text\": " + Json(kAboutText) +
-        ",\n\"banner\": " + Json(kBanner) + "\n}\n";
+        ",\n\"banner\": " + Json(kBanner) + ",\n\"frame_texts\": " + FrameTexts(kFrameTexts) + "\n}\n";
     std::FILE* file = std::fopen(argv[1], "wb");
     if (!file) return 1;
     const bool written = std::fwrite(out.data(), 1, out.size(), file) == out.size();

@@ -81,6 +81,8 @@ class Expected:
         self.operator_div_title = figures["operator_div_title"]
         self.about_title = figures["about_title"]
         self.banner = figures["banner"]
+        # The frame's and the boxes' own texts, {"ok": [English, Persian], ...}.
+        self.frame_texts = figures["frame_texts"]
 
 
 EXPECTED = None
@@ -510,7 +512,8 @@ class Menus(PageTest):
                          "a shortcut pressed in a modal box does nothing")
         self.assertIsNone(self.page.open_box())
         chord("c")
-        self.assertEqual(self.page.open_box()["title"], "رنگ", "in the language shown, Persian since Ctrl+L")
+        self.assertEqual(self.page.open_box()["title"], EXPECTED.frame_texts["colour_title"][Expected.PERSIAN],
+                         "in the language shown, Persian since Ctrl+L")
         self.page.keys("Escape")
         chord("x")
         self.assertIsNone(self.page.js("return document.getElementById('T1')"), "Ctrl+X ends the calculator")
@@ -607,7 +610,8 @@ class MessageBoxes(PageTest):
         self.page.click("Command15")
         self.page.choose("Ab")
         box = self.page.open_box()
-        self.assertEqual((box["title"], box["icon"], box["focused"]), (EXPECTED.about_title, "none", "OK"))
+        self.assertEqual((box["title"], box["icon"], box["focused"]),
+                         (EXPECTED.about_title, "none", EXPECTED.frame_texts["ok"][Expected.ENGLISH]))
         self.assertTrue(box["text"])
         self.page.keys("Enter")
         self.assertIsNone(self.page.open_box())
@@ -619,7 +623,8 @@ class MessageBoxes(PageTest):
         self.page.click("Command12")  # "*" shows the box, then multiplies
         box = self.page.open_box()
         self.assertEqual((box["text"], box["title"], box["icon"], box["focused"]),
-                         (EXPECTED.div_messages[Expected.ENGLISH], EXPECTED.operator_div_title, "exclamation", "OK"))
+                         (EXPECTED.div_messages[Expected.ENGLISH], EXPECTED.operator_div_title, "exclamation",
+                          EXPECTED.frame_texts["ok"][Expected.ENGLISH]))
         self.assertEqual(self.page.js("return form1.shown.length"), 1)
         self.page.keys("Escape")
         self.assertEqual((self.page.display(), self.page.state("op_pending")), ("0", "*"))
@@ -632,9 +637,12 @@ class MessageBoxes(PageTest):
         self.assertEqual((box["text"], box["lang"], box["dir"]),
                          (EXPECTED.div_messages[Expected.PERSIAN], EXPECTED.language_tags[Expected.PERSIAN], "rtl"))
         self.assertEqual(self.page.js("const b = document.querySelector('dialog[open] button');"
-                                      "return [b.textContent, b.lang, b.dir]"), ["تأييد", "fa", "rtl"])
+                                      "return [b.textContent, b.lang, b.dir]"),
+                         [EXPECTED.frame_texts["ok"][Expected.PERSIAN], EXPECTED.language_tags[Expected.PERSIAN],
+                          "rtl"])
         self.assertEqual(self.page.js("return document.querySelector('dialog[open] [role=img]')"
-                                      ".getAttribute('aria-label')"), "هشدار")
+                                      ".getAttribute('aria-label')"),
+                         EXPECTED.frame_texts["exclamation"][Expected.PERSIAN])
 
     # Over the window, as a desktop box is over its owner, in both views.
     def test_boxes_centred_over_the_window(self):
@@ -660,40 +668,41 @@ class ColourDialog(PageTest):
         return self.page.js("return getComputedStyle(document.getElementById('T1')).color")
 
     def pick(self, value, button):
-        """Opens the dialog, sets the chooser to value (None: as it opened) and closes it with button."""
+        """Opens the dialog, sets the chooser to value (None: as it opened) and closes it with its button "ok" or
+        "cancel"."""
         self.page.choose("Color")
-        self.assertEqual(self.page.open_box()["title"], "Color")
+        colour_title = EXPECTED.frame_texts["colour_title"][Expected.ENGLISH]
+        self.assertEqual(self.page.open_box()["title"], colour_title)
         shown = self.page.js("return document.getElementById('colour').value")
         if value:
             self.page.js("document.getElementById('colour').value = arguments[0]", value)
-        self.page.js("[...document.querySelectorAll('dialog[open] button')].find((b) => b.textContent === arguments[0])"
-                     ".click()", button)
+        self.page.js("document.querySelector(`dialog[open] button[value=${arguments[0]}]`).click()", button)
         self.page.settle()
         return shown
 
     def test_chosen_and_cancelled(self):
         self.page.click("Command14")
         before = self.colour()
-        self.pick("#ff0000", "OK")
+        self.pick("#ff0000", "ok")
         self.assertEqual(self.colour(), before, "the digits shown keep their colour")
         self.page.click("Command15")
         self.assertEqual(self.colour(), "rgb(255, 0, 0)")
-        self.pick("#0000ff", "Cancel")
+        self.pick("#0000ff", "cancel")
         self.page.click("Command16")
         self.assertEqual(self.colour(), "rgb(255, 0, 0)")
-        self.pick("#00ff00", "OK")
+        self.pick("#00ff00", "ok")
         self.page.click("Command16")
         self.assertEqual(self.colour(), "rgb(0, 255, 0)")
 
     # The dialog opens on the colour confirmed last, before the display has shown it, black as any
     # other; before the first, on the display's own.
     def test_reopened_on_the_colour_confirmed(self):
-        self.assertEqual(self.pick("#ff0000", "OK"), "#000000")
+        self.assertEqual(self.pick("#ff0000", "ok"), "#000000")
         self.page.click("Command14")  # the display turns red
         for chosen in ("#123456", "#00ff00", "#000000", "#fedcba"):
             with self.subTest(chosen):
-                self.pick(chosen, "OK")
-                self.assertEqual(self.pick(None, "Cancel"), chosen)
+                self.pick(chosen, "ok")
+                self.assertEqual(self.pick(None, "cancel"), chosen)
                 self.assertEqual(self.colour(), "rgb(255, 0, 0)", "the display keeps its colour until it changes")
 
 
@@ -717,11 +726,11 @@ class Languages(PageTest):
         for name, text in EXPECTED.captions[english].items():
             if name != "Ab":
                 self.assertEqual(self.caption(name), [text, en, "ltr"], name)
-        self.assertEqual(self.window_marks(), [en, "ltr", "Close"])
+        self.assertEqual(self.window_marks(), [en, "ltr", EXPECTED.frame_texts["close"][english]])
         self.page.choose("Lang")
         for name, text in EXPECTED.captions[persian].items():
             self.assertEqual(self.caption(name), [text, fa, "rtl"], name)
-        self.assertEqual(self.window_marks(), [fa, "rtl", "بستن"])
+        self.assertEqual(self.window_marks(), [fa, "rtl", EXPECTED.frame_texts["close"][persian]])
         for name, text in EXPECTED.tool_tips[persian].items():
             self.assertEqual(self.page.attribute(name, "title") or "", text, name)
         self.assertEqual(self.page.state("div_message"), EXPECTED.div_messages[persian])
@@ -732,7 +741,7 @@ class Languages(PageTest):
         self.page.choose("Lang")
         for name, text in EXPECTED.captions[english].items():
             self.assertEqual(self.caption(name), [text, en, "ltr"], name)
-        self.assertEqual(self.window_marks(), [en, "ltr", "Close"])
+        self.assertEqual(self.window_marks(), [en, "ltr", EXPECTED.frame_texts["close"][english]])
         for name, text in EXPECTED.tool_tips[english].items():
             self.assertEqual(text, "", "the English keys have no tool tip")
             self.assertIsNone(self.page.js("return document.getElementById(arguments[0]).getAttribute('title')", name),
@@ -888,7 +897,8 @@ class Accessibility(PageTest):
         buttons = [n for n, _, _ in nodes.get("button", [])]
         for name in ("Subtract", "Back Space", "Sin (Sine)"):
             self.assertIn(name, buttons)
-        self.assertEqual(sum(1 for n in buttons if n not in ("Close", "OK")), 34)
+        self.assertEqual(sum(1 for n in buttons if n not in (texts[Expected.ENGLISH] for texts in (
+            EXPECTED.frame_texts["close"], EXPECTED.frame_texts["ok"]))), 34)
         textboxes = nodes.get("textbox", [])
         self.assertEqual(len(textboxes), 1)
         self.assertEqual(textboxes[0][2].get("readonly"), True)

@@ -154,6 +154,22 @@ inline constexpr std::u16string_view kAboutText =
     u"\u0642\u0631\u0648\u0646\u062F\u0644 _\u062D\u0633\u0627\u0628 \u0633\u0627\u062F\u0647 \u0648 "
     u"\u062F\u0642\u064A\u0642 _https://www.example.org";
 
+// The texts of the window's own frame and boxes where the toolkit leaves them to the program (the
+// page), in the language shown: the boxes' buttons, the colour chooser's title, the title bar's
+// close button and the name of the boxes' exclamation icon.
+struct ExpectedFrameTexts {
+    InEachLanguage ok;
+    InEachLanguage cancel;
+    InEachLanguage colourTitle;
+    InEachLanguage close;
+    InEachLanguage exclamation;
+};
+inline constexpr ExpectedFrameTexts kFrameTexts{{u"OK", u"\u062A\u0623\u064A\u064A\u062F"},
+                                                {u"Cancel", u"\u0644\u063A\u0648"},
+                                                {u"Color", u"\u0631\u0646\u06AF"},
+                                                {u"Close", u"\u0628\u0633\u062A\u0646"},
+                                                {u"Exclamation", u"\u0647\u0634\u062F\u0627\u0631"}};
+
 // One blank, "Qorvandel Love You", 13 blanks.
 inline constexpr std::u16string_view kBanner = u" Qorvandel Love You             ";
 
