@@ -51,7 +51,7 @@ std::string Key(const ExpectedKey& key) {
 std::string MenuEntry(const ExpectedMenuEntry& entry) {
     return "{\"name\": " + Json(entry.name) + ", \"at_start_up\": " + Json(entry.atStartUp) +
            ", \"captions\": " + Texts(entry.captions) + ", \"checked\": " + Json(entry.checked) +
-           ", \"enabled\": " + Json(entry.enabled) + "}";
+           ", \"enabled\": " + Json(entry.enabled) + ", \"shortcut\": " + Json(entry.shortcut) + "}";
 }
 
 std::string FrameTexts(const ExpectedFrameTexts& texts) {

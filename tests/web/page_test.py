@@ -7,8 +7,8 @@
 
 Each test loads the page afresh, so it starts from the start-up sequence. The expected figures
 are the window suite's, written by hand from the calculator's description (tests/window/expected.h),
-through expected-json: pixel rectangles at 15 twips to a CSS pixel, every caption and text; the
-menus' shortcuts and roles and the page's outer widths are this file's own. The traces come from
+through expected-json: pixel rectangles at 15 twips to a CSS pixel, every caption, shortcut and
+text; the menus' roles and the page's outer widths are this file's own. The traces come from
 the engine's trace fixtures, through trace-json. Nothing here sleeps: Timer1 is ticked by
 the test, and each event is awaited until the page has finished it. What an engine cannot be
 made to do is skipped there, by name, with the reason; when every test it ran was skipped, the
@@ -72,6 +72,7 @@ class Expected:
         self.client_height = figures["client_height"]["96"]
         self.language_tags = figures["language_tags"]
         self.at_start_up = {entry["name"]: entry["at_start_up"] for entry in figures["menu_entries"]}
+        self.shortcuts = {entry["name"]: entry["shortcut"] for entry in figures["menu_entries"]}
         # Each language's menu captions and tool tips, by the control's name, as the switch sets them.
         self.captions = [{entry["name"]: entry["captions"][language] for entry in figures["menu_entries"]}
                          for language in range(len(self.language_tags))]
@@ -87,13 +88,12 @@ class Expected:
 
 EXPECTED = None
 
-# The menus: name, shortcut, role; the captions at start-up are the window suite's.
+# The menus: each item's name and role; their captions at start-up and shortcuts are the window suite's.
 MENUS = {
-    "File": [("ExitItem", "Ctrl+X", "menuitem")],
-    "View": [("standard", "Ctrl+S", "menuitemcheckbox"), ("Sci", "Ctrl+P", "menuitemcheckbox"),
-             ("line", None, "separator"), ("Color", "Ctrl+C", "menuitem"), ("Fontitem", "Ctrl+F", "menuitem"),
-             ("lin", None, "separator"), ("Lang", "Ctrl+L", "menuitem")],
-    "Help": [("Ab", "Ctrl+A", "menuitem")],
+    "File": [("ExitItem", "menuitem")],
+    "View": [("standard", "menuitemcheckbox"), ("Sci", "menuitemcheckbox"), ("line", "separator"),
+             ("Color", "menuitem"), ("Fontitem", "menuitem"), ("lin", "separator"), ("Lang", "menuitem")],
+    "Help": [("Ab", "menuitem")],
 }
 
 
@@ -481,13 +481,13 @@ class Menus(PageTest):
     def test_items_marks_and_shortcut_texts(self):
         for menu, items in MENUS.items():
             self.assertEqual(self.page.text(menu), menu)
-            for name, shortcut, role in items:
+            for name, role in items:
                 with self.subTest(name):
                     self.assertEqual(self.page.attribute(name, "role"), role)
                     caption = EXPECTED.at_start_up.get(name)
                     if caption:
                         self.assertEqual(self.page.text(name, "text"), caption)
-                        self.assertEqual(self.page.text(name, "shortcut"), shortcut)
+                        self.assertEqual(self.page.text(name, "shortcut"), EXPECTED.shortcuts[name])
         self.assertEqual(self.page.attribute("standard", "aria-checked"), "true")
         self.assertEqual(self.page.attribute("Sci", "aria-checked"), "false")
         self.assertEqual(self.page.attribute("Fontitem", "aria-disabled"), "true")

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cwchar>
+#include <ranges>
+
 #include "tests/win32/form1_test_support.h"
+#include "tests/window/expected.h"
 #include "ui/menus.h"
 #include "ui/win32/menu_bar.h"
 
@@ -23,28 +28,22 @@ bool QuitPosted() {
 // The menu shows each shortcut after a tab, as Windows writes it, in either language.
 TEST(Form1Menus, EachItemShowsItsShortcutAfterATab) {
     StartedForm1 form;
-    const struct {
-        ui::MenuRef item;
-        std::wstring_view english;
-    } items[] = {
-        {"ExitItem", L"Exit\tCtrl+X"}, {"standard", L"Standard\tCtrl+S"}, {"Sci", L"Scientific\tCtrl+P"},
-        {"Color", L"Color\tCtrl+C"},   {"Fontitem", L"Font\tCtrl+F"},     {"Lang", L"English\tCtrl+L"},
-        {"Ab", L"About\tCtrl+A"},
-    };
-    const auto text = [&form](ui::MenuRef item) {
+    const auto text = [&form](std::string_view name) {
+        const auto row = std::ranges::find(ui::kMenuEntries, name, &ui::MenuEntry::name) - ui::kMenuEntries.begin();
         wchar_t read[64] = L"";
-        GetMenuStringW(GetMenu(form.window()), ui::win32::MenuId(item.index), read, static_cast<int>(std::size(read)),
-                       MF_BYCOMMAND);
-        return std::wstring(read);
+        GetMenuStringW(GetMenu(form.window()), ui::win32::MenuId(static_cast<std::size_t>(row)), read,
+                       static_cast<int>(std::size(read)), MF_BYCOMMAND);
+        return std::u16string(read, read + std::wcslen(read));
     };
-    for (const auto& item : items) EXPECT_EQ(text(item.item), item.english) << ui::kMenuEntries[item.item.index].name;
+    const auto withShortcut = [](std::u16string_view caption, std::u16string_view shortcut) {
+        return std::u16string(caption) + u"\t" + std::u16string(shortcut);
+    };
+    const auto withShortcuts = [](const windowsuite::ExpectedMenuEntry& entry) { return !entry.shortcut.empty(); };
+    for (const auto& entry : windowsuite::kMenuEntries | std::views::filter(withShortcuts))
+        EXPECT_EQ(text(entry.name), withShortcut(entry.atStartUp, entry.shortcut)) << entry.name;
     form.choose(ui::MenuRef("Lang").index);
-    for (const auto& item : items) {
-        const std::wstring persian = text(item.item);
-        const std::wstring_view shortcut = item.english.substr(item.english.find(L'\t'));
-        EXPECT_TRUE(persian.ends_with(shortcut)) << ui::kMenuEntries[item.item.index].name;
-        EXPECT_NE(persian, item.english) << ui::kMenuEntries[item.item.index].name;
-    }
+    for (const auto& entry : windowsuite::kMenuEntries | std::views::filter(withShortcuts))
+        EXPECT_EQ(text(entry.name), withShortcut(entry.captions[1], entry.shortcut)) << entry.name;
 }
 
 // While the colour dialog is open the window cannot be used: a command another program

@@ -117,22 +117,23 @@ struct ExpectedMenuEntry {
     InEachLanguage captions;  // as the switch sets them
     bool checked;             // after start-up
     bool enabled;
+    std::u16string_view shortcut;  // as the item shows it beside its caption; "" for none
 };
 
 // In the menu bar's order; the two separators have no caption to read. "About"
 // reads "About Qorvandel..." once the switch has set the English captions.
 // clang-format off
 inline constexpr ExpectedMenuEntry kMenuEntries[] = {
-    {"File", u"File", {u"File", u"\u0641\u0627\u064A\u0644"}, false, true},
-    {"ExitItem", u"Exit", {u"Exit", u"\u062E\u0631\u0648\u062C"}, false, true},
-    {"View", u"View", {u"View", u"\u062A\u0646\u0638\u064A\u0645\u0627\u062A"}, false, true},
-    {"standard", u"Standard", {u"Standard", u"\u0627\u0633\u062A\u0627\u0646\u062F\u0627\u0631\u062F"}, true, true},
-    {"Sci", u"Scientific", {u"Scientific", u"\u067E\u064A\u0634\u0631\u0641\u062A\u0647"}, false, true},
-    {"Color", u"Color", {u"Color", u"\u0631\u0646\u06AF \u0642\u0644\u0645"}, false, true},
-    {"Fontitem", u"Font", {u"Font", u"\u0646\u0648\u0639 \u0642\u0644\u0645"}, false, false},
-    {"Lang", u"English", {u"English", u"\u0641\u0627\u0631\u0633\u064A"}, false, true},
-    {"Help", u"Help", {u"Help", u"\u0631\u0627\u0647\u0646\u0645\u0627"}, false, true},
-    {"Ab", u"About", {u"About Qorvandel...", u"\u062F\u0631\u0628\u0627\u0631\u0647 \u0628\u0631\u0646\u0627\u0645\u0647"}, false, true},
+    {"File", u"File", {u"File", u"\u0641\u0627\u064A\u0644"}, false, true, u""},
+    {"ExitItem", u"Exit", {u"Exit", u"\u062E\u0631\u0648\u062C"}, false, true, u"Ctrl+X"},
+    {"View", u"View", {u"View", u"\u062A\u0646\u0638\u064A\u0645\u0627\u062A"}, false, true, u""},
+    {"standard", u"Standard", {u"Standard", u"\u0627\u0633\u062A\u0627\u0646\u062F\u0627\u0631\u062F"}, true, true, u"Ctrl+S"},
+    {"Sci", u"Scientific", {u"Scientific", u"\u067E\u064A\u0634\u0631\u0641\u062A\u0647"}, false, true, u"Ctrl+P"},
+    {"Color", u"Color", {u"Color", u"\u0631\u0646\u06AF \u0642\u0644\u0645"}, false, true, u"Ctrl+C"},
+    {"Fontitem", u"Font", {u"Font", u"\u0646\u0648\u0639 \u0642\u0644\u0645"}, false, false, u"Ctrl+F"},
+    {"Lang", u"English", {u"English", u"\u0641\u0627\u0631\u0633\u064A"}, false, true, u"Ctrl+L"},
+    {"Help", u"Help", {u"Help", u"\u0631\u0627\u0647\u0646\u0645\u0627"}, false, true, u""},
+    {"Ab", u"About", {u"About Qorvandel...", u"\u062F\u0631\u0628\u0627\u0631\u0647 \u0628\u0631\u0646\u0627\u0645\u0647"}, false, true, u"Ctrl+A"},
 };
 // clang-format on
 

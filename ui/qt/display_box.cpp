@@ -111,7 +111,7 @@ void DisplayBox::startAtAWholeGlyph() {
     const QString shown = text();
     const QFontMetricsF metrics(font());
     // A text that fits at its widest glyphs needs no look at each one.
-    if (cursorPosition() == shown.size() && shown.size() * metrics.maxWidth() > line - 1) {
+    if (cursorPosition() == shown.size() && static_cast<qreal>(shown.size()) * metrics.maxWidth() > line - 1) {
         // With the caret at the end the line shows the text's last `line - 1`
         // pixels: the glyphs that fit there whole, from the end, and a cut one
         // before them if any is left.
