@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cwchar>
-#include <ranges>
 
 #include "tests/win32/form1_test_support.h"
 #include "tests/window/expected.h"
@@ -38,12 +37,15 @@ TEST(Form1Menus, EachItemShowsItsShortcutAfterATab) {
     const auto withShortcut = [](std::u16string_view caption, std::u16string_view shortcut) {
         return std::u16string(caption) + u"\t" + std::u16string(shortcut);
     };
-    const auto withShortcuts = [](const windowsuite::ExpectedMenuEntry& entry) { return !entry.shortcut.empty(); };
-    for (const auto& entry : windowsuite::kMenuEntries | std::views::filter(withShortcuts))
+    for (const auto& entry : windowsuite::kMenuEntries) {
+        if (entry.shortcut.empty()) continue;
         EXPECT_EQ(text(entry.name), withShortcut(entry.atStartUp, entry.shortcut)) << entry.name;
+    }
     form.choose(ui::MenuRef("Lang").index);
-    for (const auto& entry : windowsuite::kMenuEntries | std::views::filter(withShortcuts))
+    for (const auto& entry : windowsuite::kMenuEntries) {
+        if (entry.shortcut.empty()) continue;
         EXPECT_EQ(text(entry.name), withShortcut(entry.captions[1], entry.shortcut)) << entry.name;
+    }
 }
 
 // While the colour dialog is open the window cannot be used: a command another program
