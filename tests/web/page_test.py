@@ -1079,8 +1079,9 @@ class Offline(PageTest):
         super().setUp()
         self.page.run("const done = arguments[0]; navigator.serviceWorker.ready.then(() => done());")
 
-    @failing_in("webkitgtk", "its service worker's fetches do not reach the HTTP cache of the page's own, "
-                             "so the worker downloads again every file that the page has loaded")
+    @failing_in("webkitgtk", "MiniBrowser under WebKitWebDriver keeps no HTTP cache (not even the page's own "
+                             "fetches find there a file it has just loaded), so its worker downloads again "
+                             "every file that the page has loaded")
     def test_each_file_is_downloaded_once(self):
         # The page's own requests and the worker's keeping of every file: the address "/" is
         # index.html's.

@@ -1,5 +1,5 @@
 # Writes the page with its stylesheet inline in place of the link to it, so that the first paint
-# waits for no other file (Firefox fetches a linked stylesheet beside the larger files the page
+# waits for no other file (Firefox fetches a linked stylesheet beside the font that the page
 # preloads, and paints only when it has come).
 #   cmake -DPAGE=index.html -DSTYLE=style.css -DOUTPUT=dir/index.html -P inline_style.cmake
 file(READ ${PAGE} page)
