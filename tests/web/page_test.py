@@ -231,7 +231,10 @@ class Page:
         return Element(self, name)
 
     def screenshot(self):
-        """The page as shown, a PNG in base64."""
+        """The page as shown, a PNG in base64, once what came before it has been painted: WebKitGTK
+        may otherwise give the last frame it drew."""
+        self.run("""const done = arguments[arguments.length - 1];
+            requestAnimationFrame(() => requestAnimationFrame(() => done()));""")
         return self.browser.screenshot()
 
     def cdp(self, command, params=None):
