@@ -102,12 +102,17 @@ def px(twips):
     return (twips * 96 + 720) // 1440
 
 
+class Server(http.server.ThreadingHTTPServer):
+    # A first visit opens a dozen connections at once (the page's files and the worker's install);
+    # on a busy machine the default backlog of 5 overflows before the server thread accepts them.
+    request_queue_size = 64
+
+
 # --- The page's driver: the browser, the server, and the page's events awaited.
 class Page:
     def __init__(self, handler=None):
         """handler: the server's request handler; the page's folder served as serve-web does by default."""
-        self.server = http.server.ThreadingHTTPServer(
-            ("127.0.0.1", 0), handler or functools.partial(Handler, directory=ARGS.site))
+        self.server = Server(("127.0.0.1", 0), handler or functools.partial(Handler, directory=ARGS.site))
         self.server.answered = []  # (path, status) of every request, in order
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
