@@ -142,7 +142,7 @@ class Page:
               if (window.form1 && document.getElementById('Command34')) form1.idle().then(() => done(true));
               // about:blank counts as not there yet: WebKitGTK can be asked before it has left it.
               else if (location.protocol !== 'about:' && document.readyState !== 'loading' &&
-                       !document.querySelector('script[src="calc.js"]'))
+                       !document.querySelector('script#calc-loader'))
                 done(false);
               else setTimeout(ready, 10);
             };
@@ -1087,15 +1087,26 @@ class Offline(PageTest):
         super().setUp()
         self.page.run("const done = arguments[0]; navigator.serviceWorker.ready.then(() => done());")
 
+    # The files that the engine itself loads for the page (its font, its icon in the title bar and
+    # the tab's), whose bytes no script can read: the worker finds them in the HTTP cache, where the
+    # engine keeps one. The page itself, calc.js and calc.wasm the page hands to the worker.
+    LOADED_BY_THE_ENGINE = ("/fonts/calc.woff2", "/icons/icon-16.png", "/icons/icon-32.png")
+
+    def downloaded_more_than_once(self, files):
+        """Of the files the first visit downloaded that `files` accepts, those downloaded more than once:
+        the page's own requests and the worker's keeping of every file, the address "/" index.html's."""
+        requests = collections.Counter("/index.html" if path == "/" else path for path, _ in self.page.server.answered)
+        self.assertIn("/calc.wasm", requests)
+        return {path: count for path, count in requests.items() if count > 1 and files(path)}
+
+    def test_each_file_is_downloaded_once(self):
+        self.assertEqual(self.downloaded_more_than_once(lambda path: path not in self.LOADED_BY_THE_ENGINE), {})
+
     @failing_in("webkitgtk", "MiniBrowser under WebKitWebDriver keeps no HTTP cache (not even the page's own "
                              "fetches find there a file it has just loaded), so its worker downloads again "
-                             "every file that the page has loaded")
-    def test_each_file_is_downloaded_once(self):
-        # The page's own requests and the worker's keeping of every file: the address "/" is
-        # index.html's.
-        requests = collections.Counter("/index.html" if path == "/" else path for path, _ in self.page.server.answered)
-        self.assertEqual({path: count for path, count in requests.items() if count > 1}, {})
-        self.assertIn("/calc.wasm", requests)
+                             "the files that the engine has loaded for the page")
+    def test_each_file_the_engine_loads_is_downloaded_once(self):
+        self.assertEqual(self.downloaded_more_than_once(lambda path: path in self.LOADED_BY_THE_ENGINE), {})
 
     def test_opens_at_its_address_with_no_network(self):
         self.page.stop_serving()

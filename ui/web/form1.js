@@ -409,9 +409,4 @@
     }
     altAlone = false;
   });
-
-  // Offline once visited, and installable: the service worker keeps the page's files.
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
-  }
 })();

@@ -24,8 +24,10 @@ EM_JS(void, OpenDocument, (const char* path), {
     globalThis.document = Module.dom.window.document;
     Module.form1 = {setTimer1Running : function(){}, setTexts : function(){}};
 });
+// Written as the browser writes the page back (offline.js): serialised, with no line after it,
+// which a browser would read into the body.
 EM_JS(void, SaveDocument, (const char* path),
-      { require('fs').writeFileSync(UTF8ToString(path), Module.dom.serialize() + '\n'); });
+      { require('fs').writeFileSync(UTF8ToString(path), Module.dom.serialize()); });
 
 namespace ui::web {
 
