@@ -17,6 +17,7 @@ void Form1Presenter::start() {
     showDisplay();
     // The window starts in the standard view and in the first language.
     reachKeysOf(kStandardView);
+    view_.showLanguage(Language{});
     nameControls(Language{});
 }
 
@@ -85,6 +86,7 @@ void Form1Presenter::switchLanguage() {
     // The caption of Lang is the only record of the language shown.
     const Language next = NextLanguage(ShownLanguage(view_.menuCaption("Lang")));
     state_.Div_message = kDivMessage[next];
+    view_.showLanguage(next);
     for (const MenuCaption& caption : kMenuCaptions) view_.setMenuCaption(caption.entry, caption.text[next], next);
     for (const KeyToolTip& tip : kKeyToolTips) view_.setToolTip(ControlOf(tip.key), tip.text[next], next);
     nameControls(next);

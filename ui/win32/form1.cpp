@@ -440,6 +440,10 @@ void Form1::accessibilityAsked() {
     }
 }
 
+// Nothing to show: Win32 takes no language with a window, and the frame and the boxes' buttons
+// are the system's, in its own language.
+void Form1::showLanguage(Language /*language*/) {}
+
 void Form1::showDisplayText(std::u16string_view text) {
     const std::wstring shown = Wide(text);
     SetWindowTextW(t1_, shown.c_str());
