@@ -109,11 +109,12 @@ void Form1Presenter::showDisplay() {
     if (textColour_) view_.setDisplayColour(*textColour_);
 }
 
-void Form1Presenter::ShowMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style) {
+void Form1Presenter::ShowMessage(calc::MessageId id, std::u16string_view text, std::u16string_view title,
+                                 calc::MessageStyle style) {
     // The division message is the one the language switch sets, with the captions: it is in
     // the language shown. The engine's other messages are its own, in no column.
     const std::optional<Language> language =
-        text == state_.Div_message ? std::optional(ShownLanguage(view_.menuCaption("Lang"))) : std::nullopt;
+        id == calc::MessageId::DivMessage ? std::optional(ShownLanguage(view_.menuCaption("Lang"))) : std::nullopt;
     view_.showMessage(text, title, style, language);
 }
 
