@@ -255,7 +255,7 @@ HBRUSH Form1::OnCtlColorStatic(HWND window, HDC dc, HWND control, int) {
 
 void Form1::OnPaint(HWND window) {
     PAINTSTRUCT paint;
-    const HDC dc = BeginPaint(window, &paint);
+    const HDC dc = system_.beginPaint(window, paint);
     // Shape1 and Shape2: one-pixel outlines in the window-text colour, empty inside.
     const HGDIOBJ pen = SelectObject(dc, CreatePen(PS_SOLID, 1, GetSysColor(COLOR_WINDOWTEXT)));
     const HGDIOBJ brush = SelectObject(dc, GetStockObject(NULL_BRUSH));
@@ -265,7 +265,7 @@ void Form1::OnPaint(HWND window) {
     }
     SelectObject(dc, brush);
     DeleteObject(SelectObject(dc, pen));
-    EndPaint(window, &paint);
+    system_.endPaint(window, paint);
 }
 
 void Form1::OnActivate(HWND, UINT state, HWND, BOOL minimized) {
