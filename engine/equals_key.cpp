@@ -22,7 +22,7 @@ void ApplyPending(CalcState& s, Messages& m) {
     } else if (op == u"/") {
         // The divisor was rounded to four fraction digits, so a tiny one counts as zero.
         if (s.Second_value.isZero()) {
-            m.ShowMessage(u"Div to Zero", u"Error", MessageStyle::Exclamation);
+            m.ShowMessage(MessageId::DivToZero, u"Div to Zero", u"Error", MessageStyle::Exclamation);
             s.Display.clear();
         } else {
             Assign(s.Display,

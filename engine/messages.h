@@ -11,10 +11,17 @@ enum class MessageStyle : int {
     Exclamation = 48,  // an OK button and the exclamation icon
 };
 
+// Which message a box shows: the window's own division message (CalcState::Div_message,
+// which the window sets in the language it shows) or a text of the engine's.
+enum class MessageId {
+    DivMessage,
+    DivToZero,  // "=" dividing by zero
+};
+
 class Messages {
 public:
     virtual ~Messages() = default;
-    virtual void ShowMessage(std::u16string_view text, std::u16string_view title, MessageStyle style) = 0;
+    virtual void ShowMessage(MessageId id, std::u16string_view text, std::u16string_view title, MessageStyle style) = 0;
 };
 
 }  // namespace calc

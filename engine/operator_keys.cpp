@@ -59,7 +59,7 @@ void PendingDivide(CalcState& s, Messages& m, NumberReading readDivisor = TextTo
     if (s.Display != u"0" && !s.Display.empty()) {
         Complete(s, Quotient(s, readDivisor));
     } else {
-        m.ShowMessage(s.Div_message, title, MessageStyle::Exclamation);  // First_value stays
+        m.ShowMessage(MessageId::DivMessage, s.Div_message, title, MessageStyle::Exclamation);  // First_value stays
     }
 }
 
@@ -111,7 +111,7 @@ void Store(CalcState& s) { s.First_value = DoubleToCurrency(LeadingNumber(s.Disp
 
 // A division message is an ordinary step, not a failure: the key goes on.
 void ZeroMessage(CalcState& s, Messages& m) {
-    if (s.Display == u"0") m.ShowMessage(s.Div_message, u"Error", MessageStyle::Exclamation);
+    if (s.Display == u"0") m.ShowMessage(MessageId::DivMessage, s.Div_message, u"Error", MessageStyle::Exclamation);
 }
 
 void StoreUnlessZero(CalcState& s) {

@@ -19,7 +19,9 @@ struct ShownMessage {
 
 class RecordingMessages final : public Messages {
 public:
-    void ShowMessage(std::u16string_view text, std::u16string_view title, MessageStyle style) override {
+    // The id aside: a trace knows a message by what it shows.
+    void ShowMessage(MessageId /*id*/, std::u16string_view text, std::u16string_view title,
+                     MessageStyle style) override {
         shown.push_back({std::u16string(text), std::u16string(title), style});
     }
 
@@ -28,7 +30,7 @@ public:
 
 class NoMessages final : public Messages {
 public:
-    void ShowMessage(std::u16string_view, std::u16string_view, MessageStyle) override {}
+    void ShowMessage(MessageId, std::u16string_view, std::u16string_view, MessageStyle) override {}
 };
 
 }  // namespace calc

@@ -17,6 +17,7 @@ void Form1Presenter::start() {
     showDisplay();
     // The window starts in the standard view and in the first language.
     reachKeysOf(kStandardView);
+    view_.showLanguage(Language{});
     nameControls(Language{});
 }
 
@@ -85,6 +86,7 @@ void Form1Presenter::switchLanguage() {
     // The caption of Lang is the only record of the language shown.
     const Language next = NextLanguage(ShownLanguage(view_.menuCaption("Lang")));
     state_.Div_message = kDivMessage[next];
+    view_.showLanguage(next);
     for (const MenuCaption& caption : kMenuCaptions) view_.setMenuCaption(caption.entry, caption.text[next], next);
     for (const KeyToolTip& tip : kKeyToolTips) view_.setToolTip(ControlOf(tip.key), tip.text[next], next);
     nameControls(next);
@@ -107,11 +109,12 @@ void Form1Presenter::showDisplay() {
     if (textColour_) view_.setDisplayColour(*textColour_);
 }
 
-void Form1Presenter::ShowMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style) {
+void Form1Presenter::ShowMessage(calc::MessageId id, std::u16string_view text, std::u16string_view title,
+                                 calc::MessageStyle style) {
     // The division message is the one the language switch sets, with the captions: it is in
     // the language shown. The engine's other messages are its own, in no column.
     const std::optional<Language> language =
-        text == state_.Div_message ? std::optional(ShownLanguage(view_.menuCaption("Lang"))) : std::nullopt;
+        id == calc::MessageId::DivMessage ? std::optional(ShownLanguage(view_.menuCaption("Lang"))) : std::nullopt;
     view_.showMessage(text, title, style, language);
 }
 

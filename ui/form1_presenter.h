@@ -47,7 +47,8 @@ private:
     void showDisplay();
 
     // The engine's message boxes, as the window's.
-    void ShowMessage(std::u16string_view text, std::u16string_view title, calc::MessageStyle style) override;
+    void ShowMessage(calc::MessageId id, std::u16string_view text, std::u16string_view title,
+                     calc::MessageStyle style) override;
 
     Form1View& view_;
     calc::CalcState state_;

@@ -50,6 +50,11 @@ public:
     virtual void setToolTip(KeyRef key, std::u16string_view text, Language language) = 0;
     virtual void setKeyAccessibleName(KeyRef key, std::u16string_view name) = 0;
     virtual void setDisplayAccessibleName(std::u16string_view name) = 0;
+    // The language the window shows from now on, told at start-up and at each switch before
+    // the texts that switch with it: for a front-end that marks the whole window with its
+    // language, or draws the window system's own texts itself (a box's buttons, the title
+    // bar's close button).
+    virtual void showLanguage(Language language) = 0;
 
     // The display's text as the box holds it (a long display cut, ui/display_text.h),
     // written only when the display changed; the caret and any selection then go to

@@ -93,11 +93,15 @@ TEST_F(Presenter, StartUpSizesTheWindowChecksStandardDisablesFontAndEmptiesTheDi
     EXPECT_TRUE(Only(startUp, {"tool tip", "caption", "timer", "beep", "message"}).empty());
 }
 
-TEST_F(Presenter, StartUpLeavesTheFunctionKeysOutOfReachAndNamesEveryControlInEnglish) {
+TEST_F(Presenter, StartUpLeavesTheFunctionKeysOutOfReachAndShowsAndNamesEveryControlInEnglish) {
     EXPECT_EQ(Sorted(Only(startUp, {"reach", "out of reach"})), ReachCalls(false));
     Calls names = KeyNames(0);
     names.push_back("name T1 " + U8(windowsuite::kDisplayNames[0]));
     EXPECT_EQ(Sorted(Only(startUp, {"name"})), Sorted(names));
+    // The language comes before the names that speak it.
+    const Calls languageThenNames = Only(startUp, {"language", "name"});
+    EXPECT_EQ(Only(languageThenNames, {"language"}), Calls{"language " + Tag(0)});
+    EXPECT_EQ(languageThenNames.front(), "language " + Tag(0));
 }
 
 struct MenuCase {
@@ -117,7 +121,7 @@ TEST_P(MenuCommand, TakesItsStepsInOrderAndLeavesTheCalculationAlone) {
     view.take();
     presenter.choose(GetParam().command);
     EXPECT_EQ(view.only({"outer", "display", "check", "uncheck", "enable", "disable", "message", "colour", "end",
-                         "caption", "tool tip", "timer", "beep"}),
+                         "language", "caption", "tool tip", "timer", "beep"}),
               GetParam().steps);
     EXPECT_EQ(presenter.state().Display, before.Display);
     EXPECT_EQ(presenter.state().First_value, before.First_value);
@@ -205,15 +209,34 @@ TEST_F(Presenter, AFailingKeyBeepsAndShowsWhatItsEarlierStepsWrote) {
     EXPECT_EQ(presenter.state().Display, u"-4");
 }
 
-TEST_F(Presenter, ADivisionByZeroShowsTheMessageOfTheLanguageShown) {
+struct DivisionCase {
+    const char* name;
+    std::vector<calc::Key> keys;  // after "C"
+    std::u16string_view title;
+    bool divMessage;  // the division message of the language shown, else the engine's own text of "="
+};
+
+// Each way a key reaches a division by zero, in each language.
+TEST_F(Presenter, ADivisionByZeroShowsTheMessageOfTheLanguageShownOrTheEnginesOwnInNone) {
+    using enum calc::Key;
+    const DivisionCase cases[] = {
+        {"8 / 0 *", {Digit8, Divide, Zero, Multiply}, windowsuite::kOperatorDivTitle, true},
+        {"8 / 0 ^", {Digit8, Divide, Zero, Power}, windowsuite::kEqualsDivTitle, true},
+        {"0 /", {Zero, Divide}, windowsuite::kEqualsDivTitle, true},
+        {"8 / 0 =", {Digit8, Divide, Zero, Equals}, windowsuite::kEqualsDivTitle, false},
+    };
     for (std::size_t language = 0; language < windowsuite::kLanguages; ++language) {
         if (language > 0) presenter.choose(ui::MenuCommand::SwitchLanguage);
-        view.take();
-        press({calc::Key::Cel, calc::Key::Digit8, calc::Key::Divide, calc::Key::Zero, calc::Key::Multiply});
-        EXPECT_EQ(view.only({"message", "beep"}),
-                  Calls{"message " + U8(windowsuite::kOperatorDivTitle) + "|" +
-                        U8(windowsuite::kDivMessages[language]) + "|48|" + Tag(language)})
-            << "language " << language;
+        for (const DivisionCase& division : cases) {
+            press({Cel});
+            view.take();
+            for (const calc::Key key : division.keys) presenter.pressKey(key);
+            const std::string text =
+                division.divMessage ? U8(windowsuite::kDivMessages[language]) : U8(windowsuite::kEqualsDivText);
+            EXPECT_EQ(view.only({"message", "beep"}), Calls{"message " + U8(division.title) + "|" + text + "|48|" +
+                                                            (division.divMessage ? Tag(language) : "no language")})
+                << division.name << " in language " << language;
+        }
     }
 }
 
@@ -236,7 +259,7 @@ TEST_F(Presenter, AColourConfirmedShowsFromTheNextChangeOfTheDisplay) {
 }
 
 // Through every language and back to the first.
-TEST_F(Presenter, TheLanguageSwitchSetsTheCaptionsThenTheToolTipsInTheirOrder) {
+TEST_F(Presenter, TheLanguageSwitchShowsTheLanguageThenSetsTheCaptionsThenTheToolTipsInTheirOrder) {
     press({calc::Key::Digit8, calc::Key::Subtract});
     const calc::CalcState before = presenter.state();
     for (std::size_t step = 1; step <= windowsuite::kLanguages; ++step) {
@@ -244,7 +267,10 @@ TEST_F(Presenter, TheLanguageSwitchSetsTheCaptionsThenTheToolTipsInTheirOrder) {
         view.take();
         presenter.choose(ui::MenuCommand::SwitchLanguage);
         EXPECT_EQ(presenter.state().Div_message, windowsuite::kDivMessages[language]);
-        EXPECT_EQ(view.only({"caption", "tool tip"}), CaptionsThenToolTips(language)) << "language " << language;
+        Calls steps = CaptionsThenToolTips(language);
+        steps.insert(steps.begin(), "language " + Tag(language));
+        EXPECT_EQ(view.only({"language", "caption", "tool tip"}), steps) << "language " << language;
+        EXPECT_EQ(view.only({"language", "name"}).front(), "language " + Tag(language));
         EXPECT_EQ(presenter.state().Display, before.Display);
         EXPECT_EQ(presenter.state().Op_pending, before.Op_pending);
         EXPECT_EQ(Sorted(view.only({"name Command"})), Sorted(KeyNames(language)));

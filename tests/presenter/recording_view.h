@@ -77,6 +77,7 @@ public:
         record("name " + Name(key) + " " + calc::ToUtf8(name));
     }
     void setDisplayAccessibleName(std::u16string_view name) override { record("name T1 " + calc::ToUtf8(name)); }
+    void showLanguage(ui::Language language) override { record("language " + Tag(language)); }
     void showDisplayText(std::u16string_view text) override { record("display text " + calc::ToUtf8(text)); }
     void setDisplayColour(ui::Rgb colour) override {
         char hex[8];

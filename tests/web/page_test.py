@@ -797,7 +797,8 @@ class Banner(PageTest):
 
 class SmallScreens(PageTest):
     """A phone and a zoomed page, in Chromium's device emulation: the whole window shows, scaled
-    down as one picture to fit the width; where there is room, at 15 twips to a CSS pixel."""
+    down as one picture to fit the width; where there is room, at 15 twips to a CSS pixel. A tap
+    is one click at once, and a long press selects nothing, in every engine."""
     SCREENS = {
         "a phone, 360 x 640 with touch": {"width": 360, "height": 640, "deviceScaleFactor": 3, "mobile": True},
         "800 x 600 at 200%": {"width": 400, "height": 300, "deviceScaleFactor": 2, "mobile": False},
@@ -865,6 +866,49 @@ class SmallScreens(PageTest):
         self.page.settle()
         self.assertEqual(self.page.display(), "1111")
         self.assertEqual(self.page.js("return [visualViewport.scale, getSelection().toString()]"), [1, ""])
+
+    # No engine here makes a long press from a test: headless Chromium turns a held touch into no
+    # long-press gesture, and Firefox and WebKitGTK have no touch to emulate. So each engine is
+    # asked for what gives the behaviour: a key's caption cannot be selected (user-select, which
+    # WebKitGTK reads only as -webkit-user-select), a second tap on the window or a key is a tap
+    # and never a zoom (touch-action), and a long press opens no callout (-webkit-touch-callout,
+    # which only iOS's WebKit reads: none of the engines here parses it, so it is found in the
+    # page's own stylesheet). The display's text stays selectable, to be copied.
+    def test_a_long_press_selects_nothing_and_a_double_tap_zooms_nothing(self):
+        seen = self.page.js("""
+            const select = CSS.supports('user-select', 'none') ? 'user-select' : '-webkit-user-select';
+            const styles = (elements, property) =>
+              elements.map((e) => [e.id, getComputedStyle(e).getPropertyValue(property)]);
+            const window = document.getElementById('Form1');
+            const keys = [...document.querySelectorAll('.key')];
+            const rules = [...document.querySelectorAll('style')].map((style) => style.textContent).join('');
+            return {select: styles([window, ...keys], select), touch: styles([window, ...keys], 'touch-action'),
+                    display: styles([document.getElementById('T1')], select),
+                    callout: CSS.supports('-webkit-touch-callout', 'none'),
+                    windowRule: (rules.match(/\\.window\\s*{([^}]*)}/) || [])[1]};""")
+        self.assertEqual(len(seen["select"]), 1 + len(EXPECTED.keys))
+        for name, value in seen["select"]:
+            self.assertEqual(value, "none", f"{name}'s text cannot be selected")
+        for name, value in seen["touch"]:
+            self.assertEqual(value, "manipulation", f"a tap on {name} is a click at once, a double tap no zoom")
+        self.assertEqual(seen["display"], [["T1", "text"]])
+        self.assertFalse(seen["callout"], "an engine here reads -webkit-touch-callout: read its computed value")
+        self.assertIsNotNone(seen["windowRule"], "the stylesheet has a rule of the window's own")
+        self.assertIn("-webkit-touch-callout: none;", seen["windowRule"])
+
+    # The selection a long press would start, started by the mouse: a drag from the window's edge
+    # across the keys selects no caption.
+    def test_a_drag_across_the_keys_selects_nothing(self):
+        corner = self.page.js("const r = document.getElementById('Command1').getBoundingClientRect();"
+                              "return {x: r.left - 4, y: r.top + 4}")
+        end = self.page.js("const r = document.getElementById('Command23').getBoundingClientRect();"
+                           "return {x: r.right - 4, y: r.bottom - 4}")
+        mouse = {"button": "left", "clickCount": 1}
+        self.page.cdp("Input.dispatchMouseEvent", {"type": "mousePressed", **corner, **mouse})
+        self.page.cdp("Input.dispatchMouseEvent", {"type": "mouseMoved", **end, "button": "left", "buttons": 1})
+        self.page.cdp("Input.dispatchMouseEvent", {"type": "mouseReleased", **end, **mouse})
+        self.assertEqual(self.page.js("return getSelection().toString()"), "")
+        self.assertEqual(self.page.display(), "", "nothing was pressed")
 
 
 class LongDisplay(PageTest):
@@ -1167,7 +1211,9 @@ def main():
     result = unittest.main(argv=[sys.argv[0]] + rest, verbosity=2, exit=False).result
     if not result.wasSuccessful():
         sys.exit(1)
-    sys.exit(SKIPPED if result.skipped and len(result.skipped) >= result.testsRun else 0)
+    # A test counts once however many of its subtests were skipped.
+    skipped = {getattr(test, "test_case", test).id() for test, _ in result.skipped}
+    sys.exit(SKIPPED if skipped and len(skipped) >= result.testsRun else 0)
 
 
 if __name__ == "__main__":

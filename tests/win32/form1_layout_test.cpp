@@ -310,6 +310,17 @@ TEST(Form1Layout, AMoveToAScreenOfAnotherDpiRepaintsEveryKey) {
     }
 }
 
+// Each paint of the window's outlines gives its device context back, in either view.
+TEST(Form1Layout, EveryPaintThatBeginsEnds) {
+    StartedForm1 form;
+    for (const std::size_t view : {ui::MenuRef("Sci").index, ui::MenuRef("standard").index}) {
+        form.choose(view);
+        RedrawWindow(form.window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+    EXPECT_GE(form.system().paintsBegun(), 2);
+    EXPECT_EQ(form.system().paintsEnded(), form.system().paintsBegun());
+}
+
 TEST(Form1Layout, TheMenuBarKeepsTheClientHeightInEitherLanguage) {
     StartedForm1 form;
     for (int i = 0; i < 2; ++i) {

@@ -188,6 +188,16 @@ const ui::win32::DpiFunctions& RecordingSystem::dpiFunctions() const {
     return dpi_ == DpiFunctionsOf::ThisSystem ? ui::win32::SystemDpiFunctions() : none;
 }
 
+HDC RecordingSystem::beginPaint(HWND window, PAINTSTRUCT& paint) {
+    ++paintsBegun_;
+    return ui::win32::TheSystem().beginPaint(window, paint);
+}
+
+void RecordingSystem::endPaint(HWND window, const PAINTSTRUCT& paint) {
+    ++paintsEnded_;
+    ui::win32::TheSystem().endPaint(window, paint);
+}
+
 std::optional<RecordingSystem::Annotated> RecordingSystem::annotated(HWND control) const {
     const auto found = annotated_.find(control);
     if (found == annotated_.end()) return std::nullopt;

@@ -42,8 +42,9 @@ struct Heard {
 Heard HeardOf(HWND control);
 
 // The system the tests hand the window: the real one, and what the window asked of it,
-// which the Windows API does not tell: the beeps, whether Timer1 runs, and each control's
-// name and off-screen mark as the window handed them to the screen reader's service.
+// which the Windows API does not tell: the beeps, whether Timer1 runs, each control's
+// name and off-screen mark as the window handed them to the screen reader's service, and
+// its paints (Wine counts no device contexts, so a paint never ended shows nowhere else).
 class RecordingSystem final : public ui::win32::Form1System {
 public:
     // With this system's DPI functions, or none, as on Windows 7 and 8.1.
@@ -59,6 +60,8 @@ public:
     void runTimer(HWND window, UINT_PTR id, UINT intervalMs, bool running) override;
     std::unique_ptr<ui::win32::Annotations> annotations() override;
     const ui::win32::DpiFunctions& dpiFunctions() const override;
+    HDC beginPaint(HWND window, PAINTSTRUCT& paint) override;
+    void endPaint(HWND window, const PAINTSTRUCT& paint) override;
 
     int beeps() const { return beeps_; }
     bool timerRunning() const { return timerRunning_; }
@@ -69,6 +72,8 @@ public:
     // Whether the platform's service took every annotation, so that a screen reader reads
     // them back (not Wine 8's, which answers E_NOTIMPL). Also while none was made yet.
     bool platformKeepsAnnotations() const { return platformResult_ == nullptr || *platformResult_ == S_OK; }
+    int paintsBegun() const { return paintsBegun_; }
+    int paintsEnded() const { return paintsEnded_; }
 
 private:
     class Recorder;
@@ -79,6 +84,8 @@ private:
     int annotationsMade_ = 0;
     std::map<HWND, Annotated> annotated_;
     const HRESULT* platformResult_ = nullptr;
+    int paintsBegun_ = 0;
+    int paintsEnded_ = 0;
 };
 
 // What a screen reader learns of a control: as it reads it back where the platform keeps

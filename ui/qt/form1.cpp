@@ -196,6 +196,9 @@ void Form1::setKeyAccessibleName(KeyRef key, std::u16string_view name) {
 
 void Form1::setDisplayAccessibleName(std::u16string_view name) { t1_->setAccessibleName(ToQString(name)); }
 
+// Nothing to show: Qt takes no language with a widget, and the boxes' buttons are Qt's own.
+void Form1::showLanguage(Language /*language*/) {}
+
 void Form1::showDisplayText(std::u16string_view text) { t1_->showText(ToQString(text)); }
 
 void Form1::setDisplayColour(Rgb colour) {

@@ -84,28 +84,6 @@ Form1::Form1() {
         adopt(served);
     else
         build();
-    showLanguage(Language{});  // the first, which the window starts in
-}
-
-// The window, its title bar and the boxes speak the language shown: a screen reader reads the
-// keys' names and the close button's with its voice. The window's layout never mirrors
-// (style.css).
-void Form1::showLanguage(Language language) {
-    const LanguageMark& mark = kLanguageMarks[static_cast<std::size_t>(language)];
-    SetAttribute(window_, "lang", std::string(mark.tag));
-    SetAttribute(window_, "dir", Direction(mark));
-    window_.call<val>("querySelector", std::string(".title-bar .close"))
-        .call<void>("setAttribute", std::string("aria-label"), std::u16string(kCloseName[language]));
-    // The boxes and the note at the end are form1.js's to draw.
-    val texts = val::object();
-    texts.set("lang", std::string(mark.tag));
-    texts.set("dir", std::string(Direction(mark)));
-    texts.set("ok", std::u16string(kOkText[language]));
-    texts.set("cancel", std::u16string(kCancelText[language]));
-    texts.set("colour", std::u16string(kColourTitle[language]));
-    texts.set("exclamation", std::u16string(kExclamationName[language]));
-    texts.set("ended", std::u16string(kEndedNote[language]));
-    val::module_property("form1").call<void>("setTexts", texts);
 }
 
 void Form1::adopt(const val& served) {
@@ -289,8 +267,6 @@ std::u16string Form1::menuCaption(MenuRef entry) const {
 void Form1::setMenuCaption(MenuRef entry, std::u16string_view caption, Language language) {
     SetText(menuTexts_[entry.index], caption);
     MarkLanguage(menuTexts_[entry.index], language);
-    // The language switch's caption is the record of the language shown.
-    if (kMenuEntries[entry.index].command == MenuCommand::SwitchLanguage) showLanguage(language);
 }
 
 // Not marked with its language, for the reason of setKeyAccessibleName.
@@ -310,6 +286,27 @@ void Form1::setKeyAccessibleName(KeyRef key, std::u16string_view name) {
 
 void Form1::setDisplayAccessibleName(std::u16string_view name) {
     display_.call<void>("setAttribute", std::string("aria-label"), std::u16string(name));
+}
+
+// The window, its title bar and the boxes speak the language shown: a screen reader reads the
+// keys' names and the close button's with its voice. The window's layout never mirrors
+// (style.css).
+void Form1::showLanguage(Language language) {
+    const LanguageMark& mark = kLanguageMarks[static_cast<std::size_t>(language)];
+    SetAttribute(window_, "lang", std::string(mark.tag));
+    SetAttribute(window_, "dir", Direction(mark));
+    window_.call<val>("querySelector", std::string(".title-bar .close"))
+        .call<void>("setAttribute", std::string("aria-label"), std::u16string(kCloseName[language]));
+    // The boxes and the note at the end are form1.js's to draw.
+    val texts = val::object();
+    texts.set("lang", std::string(mark.tag));
+    texts.set("dir", std::string(Direction(mark)));
+    texts.set("ok", std::u16string(kOkText[language]));
+    texts.set("cancel", std::u16string(kCancelText[language]));
+    texts.set("colour", std::u16string(kColourTitle[language]));
+    texts.set("exclamation", std::u16string(kExclamationName[language]));
+    texts.set("ended", std::u16string(kEndedNote[language]));
+    val::module_property("form1").call<void>("setTexts", texts);
 }
 
 void Form1::showDisplayText(std::u16string_view text) {

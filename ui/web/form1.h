@@ -38,6 +38,7 @@ public:
     void setToolTip(KeyRef key, std::u16string_view text, Language language) override;
     void setKeyAccessibleName(KeyRef key, std::u16string_view name) override;
     void setDisplayAccessibleName(std::u16string_view name) override;
+    void showLanguage(Language language) override;
 
     void showDisplayText(std::u16string_view text) override;
     void setDisplayColour(Rgb colour) override;
@@ -52,7 +53,6 @@ public:
 private:
     void adopt(const emscripten::val& served);
     void build();
-    void showLanguage(Language language);
 
     emscripten::val window_ = emscripten::val::null();
     emscripten::val display_ = emscripten::val::null();

@@ -255,7 +255,7 @@ HBRUSH Form1::OnCtlColorStatic(HWND window, HDC dc, HWND control, int) {
 
 void Form1::OnPaint(HWND window) {
     PAINTSTRUCT paint;
-    const HDC dc = BeginPaint(window, &paint);
+    const HDC dc = system_.beginPaint(window, paint);
     // Shape1 and Shape2: one-pixel outlines in the window-text colour, empty inside.
     const HGDIOBJ pen = SelectObject(dc, CreatePen(PS_SOLID, 1, GetSysColor(COLOR_WINDOWTEXT)));
     const HGDIOBJ brush = SelectObject(dc, GetStockObject(NULL_BRUSH));
@@ -265,7 +265,7 @@ void Form1::OnPaint(HWND window) {
     }
     SelectObject(dc, brush);
     DeleteObject(SelectObject(dc, pen));
-    EndPaint(window, &paint);
+    system_.endPaint(window, paint);
 }
 
 void Form1::OnActivate(HWND, UINT state, HWND, BOOL minimized) {
@@ -439,6 +439,10 @@ void Form1::accessibilityAsked() {
         if (!reachable_[row]) accessibility_->setOffScreen(keys_[row], true);
     }
 }
+
+// Nothing to show: Win32 takes no language with a window, and the frame and the boxes' buttons
+// are the system's, in its own language.
+void Form1::showLanguage(Language /*language*/) {}
 
 void Form1::showDisplayText(std::u16string_view text) {
     const std::wstring shown = Wide(text);

@@ -96,6 +96,7 @@ private:
     void setToolTip(KeyRef key, std::u16string_view text, Language language) override;
     void setKeyAccessibleName(KeyRef key, std::u16string_view name) override;
     void setDisplayAccessibleName(std::u16string_view name) override;
+    void showLanguage(Language language) override;
     void showDisplayText(std::u16string_view text) override;
     void setDisplayColour(Rgb colour) override;
     void beep() override;

@@ -17,6 +17,8 @@ public:
     }
     std::unique_ptr<Annotations> annotations() override { return std::make_unique<Accessibility>(); }
     const DpiFunctions& dpiFunctions() const override { return SystemDpiFunctions(); }
+    HDC beginPaint(HWND window, PAINTSTRUCT& paint) override { return BeginPaint(window, &paint); }
+    void endPaint(HWND window, const PAINTSTRUCT& paint) override { EndPaint(window, &paint); }
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // What Form1 asks of the system beyond its windows, where the Windows API gives no way to
-// read the result back: the beep, Timer1's clock, and what a screen reader learns of the
-// controls. The program hands the window TheSystem(); a test may hand it one that also
-// keeps what the window asked.
+// read the result back: the beep, Timer1's clock, what a screen reader learns of the
+// controls, and whether each paint gave its device context back. The program hands the
+// window TheSystem(); a test may hand it one that also keeps what the window asked.
 
 #include <windows.h>
 
@@ -34,13 +34,16 @@ public:
     // Made when a screen reader first asks, and kept while the window lives.
     virtual std::unique_ptr<Annotations> annotations() = 0;
     virtual const DpiFunctions& dpiFunctions() const = 0;
+    // BeginPaint and EndPaint: a paint left unended keeps its device context for good.
+    virtual HDC beginPaint(HWND window, PAINTSTRUCT& paint) = 0;
+    virtual void endPaint(HWND window, const PAINTSTRUCT& paint) = 0;
 
 protected:
     ~Form1System() = default;
 };
 
-// MessageBeep, SetTimer and KillTimer, Active Accessibility's property service, and the
-// DPI functions this system has.
+// MessageBeep, SetTimer and KillTimer, Active Accessibility's property service, the DPI
+// functions this system has, and BeginPaint and EndPaint.
 Form1System& TheSystem();
 
 }  // namespace ui::win32
