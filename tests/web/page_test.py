@@ -17,6 +17,7 @@ run exits with SKIPPED, which CTest reports as a skip.
 import argparse
 import collections
 import functools
+import hashlib
 import http.server
 import json
 import os
@@ -1114,8 +1115,41 @@ class Lifecycle(PageTest):
         self.assertEqual(self.page.browser.cdp("Page.getInstallabilityErrors")["installabilityErrors"], [])
 
 
+class NextBuild(Handler):
+    """The site, until the server's `next_build` is set: then a build after it, whose page has one
+    element more, with the worker that lists it under a cache of its own. Every other file is the same."""
+
+    PAGES = ("/", "/index.html")
+
+    @staticmethod
+    def files():
+        with open(os.path.join(ARGS.site, "index.html"), "rb") as file:
+            page = file.read()
+        next_page = page.replace(b"<head>", b'<head><meta name="build" content="next">', 1)
+        with open(os.path.join(ARGS.program, "sw.js"), encoding="utf-8") as file:
+            worker = file.read()
+        listed, relisted = (f"'./': '{hashlib.sha256(contents).hexdigest()}'" for contents in (page, next_page))
+        next_worker = worker.replace(listed, relisted).replace("const CACHE = 'calc-", "const CACHE = 'calc-next-")
+        assert next_page != page and listed in worker and "calc-next-" in next_worker
+        return {**{path: (next_page, "text/html") for path in NextBuild.PAGES},
+                "/sw.js": (next_worker.encode(), "text/javascript")}
+
+    def do_GET(self):
+        path = urllib.parse.urlsplit(self.path).path
+        if not self.server.next_build or path not in self.server.next_build:
+            return super().do_GET()
+        contents, kind = self.server.next_build[path]
+        self.send_response(200)
+        self.send_header("Content-Type", kind)
+        self.send_header("Content-Length", str(len(contents)))
+        self.end_headers()
+        self.wfile.write(contents)
+        return None
+
+
 class Offline(PageTest):
-    """The first visit in a fresh profile: what it downloads, and the calculator with no network after it."""
+    """The first visit in a fresh profile: what it downloads, and the calculator with no network after it;
+    then the next build."""
 
     @classmethod
     def setUpClass(cls):
@@ -1126,7 +1160,8 @@ class Offline(PageTest):
         pass
 
     def setUp(self):
-        self.page = Page()
+        self.page = Page(functools.partial(NextBuild, directory=ARGS.site))
+        self.page.server.next_build = None
         self.addCleanup(self.page.close)
         super().setUp()
         self.page.run("const done = arguments[0]; navigator.serviceWorker.ready.then(() => done());")
@@ -1151,6 +1186,28 @@ class Offline(PageTest):
                              "the files that the engine has loaded for the page")
     def test_each_file_the_engine_loads_is_downloaded_once(self):
         self.assertEqual(self.downloaded_more_than_once(lambda path: path in self.LOADED_BY_THE_ENGINE), {})
+
+    def test_the_next_build_replaces_the_kept_page_and_downloads_only_what_changed(self):
+        self.page.server.next_build = NextBuild.files()
+        visited = len(self.page.server.answered)
+        try:
+            self.page.browser.forget_http_cache()  # what is unchanged comes from the worker's cache, not the HTTP cache
+        except browsers.Unsupported as reason:
+            print(f"the HTTP cache is left as it is: {reason}", file=sys.stderr)
+        # A visit finds the next build's worker, which takes over once it has kept every file.
+        self.page.load()
+        self.page.run("""const done = arguments[0];
+            const poll = () => caches.keys().then((names) =>
+                names.length === 1 && names[0].startsWith('calc-next-') ? done() : setTimeout(poll, 10));
+            poll();""")
+        downloaded = {path for path, _ in self.page.server.answered[visited:]}
+        self.assertEqual(downloaded - set(self.LOADED_BY_THE_ENGINE), {"/", "/sw.js"})
+        # The visit after shows the next build's page, with no network too.
+        self.page.stop_serving()
+        self.page.load()
+        self.assertTrue(self.page.js("return document.querySelector('meta[name=\"build\"]') !== null"))
+        self.page.click("Command15")
+        self.assertEqual(self.page.display(), "2")
 
     def test_opens_at_its_address_with_no_network(self):
         self.page.stop_serving()
