@@ -47,7 +47,7 @@ new PerformanceObserver((list) => {
     if (entry.name === 'first-contentful-paint') window.__bench.fcp = entry.startTime;
 }).observe({type: 'paint', buffered: true});
 document.addEventListener('DOMContentLoaded', function ready() {
-  if (!document.querySelector('script[src="calc.js"]')) window.__bench.ready = performance.now();
+  if (!document.querySelector('script#calc-loader')) window.__bench.ready = performance.now();
   else if (window.form1) window.form1.idle().then(() => { window.__bench.ready = performance.now(); });
   else setTimeout(ready, 1);
 });
