@@ -1,9 +1,10 @@
 // The page's side of its service worker (sw.js), run before the calculator's own code
-// (--pre-js), as it fetches calc.wasm for it. On a first visit the page hands the worker what
-// it already has: the page as served and calc.js (index.html), and calc.wasm, in a cache of
-// their own, which the worker's install takes, each checked against its list, rather than
-// download them again (WebKitGTK's MiniBrowser under WebDriver keeps no HTTP cache to find them
-// in). The worker is registered once they are there, and deletes that cache when it takes over.
+// (--pre-js), as it fetches calc.wasm for it, beside the page as calc.js is. On a first visit
+// the page hands the worker what it already has: the page as served and calc.js (index.html),
+// and calc.wasm, in a cache of their own, which the worker's install takes, each checked
+// against its list, rather than download them again (WebKitGTK's MiniBrowser under WebDriver
+// keeps no HTTP cache to find them in). The worker is registered once they are there, and
+// deletes that cache when it takes over.
 (function () {
   'use strict';
 
@@ -23,7 +24,7 @@
   if (Module.programResponse) handOver(Module.programResponse.url, Module.programResponse);
 
   Module.instantiateWasm = (imports, receiveInstance) => {
-    const wasm = fetch(locateFile('calc.wasm')).then((response) => {
+    const wasm = fetch('calc.wasm').then((response) => {
       handOver(response.url, response.clone());
       return response;
     });
