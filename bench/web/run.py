@@ -13,7 +13,8 @@
   answering (the page's program started, the floor's script run); and click to display, from a
   key's click event to the frame that paints the display's new text, beside the floor's digit
   key, clicked through DevTools as a mouse does.
-Runs alternate between the page and its floor; the figures are medians.
+Runs alternate between the page and its floor, each first in every other pair; the figures are
+medians, and for first paint the means too.
 """
 import functools
 import gzip
@@ -167,11 +168,16 @@ def main():
 
         for engine in engines:
             paints = {name: [] for name in pages}
-            for _ in range(runs):
-                for name, url in pages.items():
+            for run in range(runs):
+                # Each goes first in every other pair, so that neither gains from its place.
+                for name, url in list(pages.items())[::1 if run % 2 == 0 else -1]:
                     paints[name].append(first_paint(engine, url))
             page, floor = (statistics.median(paints[name]) for name in ("page", "floor"))
-            print(f"{engine}: start-up to first paint: page {page:.1f} ms, floor {floor:.1f} ms, {page / floor:.2f}x")
+            # Paints come in steps of a frame, which move a median by a whole step; a mean
+            # resolves less than a step once there are enough runs.
+            page_mean, floor_mean = (statistics.mean(paints[name]) for name in ("page", "floor"))
+            print(f"{engine}: start-up to first paint: page {page:.1f} ms, floor {floor:.1f} ms, {page / floor:.2f}x"
+                  f" (means {page_mean:.1f} and {floor_mean:.1f} ms, {page_mean / floor_mean:.2f}x)")
         if "chromium" not in engines:
             server.shutdown()
             return
