@@ -63,11 +63,14 @@ exit_status() {
   wine "$@" >/dev/null || status=$?
   echo "$status"
 }
-# A Windows path as a path of this system, through drive_c (winepath names the drive's link).
+# A path on drive C as a path of this system, in the prefix's drive_c. Worked out here rather
+# than by winepath, which once answered nothing on a loaded machine; Wine makes its folders
+# with the names its variables give them.
 unix_path() {
-  local path
-  path=$(winepath -u "$1" 2>/dev/null | tr -d '\r')
-  echo "${path/#"$WINEPREFIX/dosdevices/c:"/$WINEPREFIX/drive_c}"
+  local path=$1
+  [[ $path == [Cc]:\\* ]] || fail "not a path on drive C: '$path'"
+  path=${path:3}
+  echo "$WINEPREFIX/drive_c/${path//\\//}"
 }
 # The current user's folder of programs and Start menu, as Windows names them.
 local_programs() { echo "$(win cmd /c echo %LOCALAPPDATA%)\\Programs"; }
