@@ -876,26 +876,43 @@ class SmallScreens(PageTest):
     # which only iOS's WebKit reads: none of the engines here parses it, so it is found in the
     # page's own stylesheet). The display's text stays selectable, to be copied.
     def test_a_long_press_selects_nothing_and_a_double_tap_zooms_nothing(self):
-        seen = self.page.js("""
-            const select = CSS.supports('user-select', 'none') ? 'user-select' : '-webkit-user-select';
-            const styles = (elements, property) =>
-              elements.map((e) => [e.id, getComputedStyle(e).getPropertyValue(property)]);
+        seen = self.touch_styles("""
             const window = document.getElementById('Form1');
-            const keys = [...document.querySelectorAll('.key')];
-            const rules = [...document.querySelectorAll('style')].map((style) => style.textContent).join('');
-            return {select: styles([window, ...keys], select), touch: styles([window, ...keys], 'touch-action'),
-                    display: styles([document.getElementById('T1')], select),
-                    callout: CSS.supports('-webkit-touch-callout', 'none'),
-                    windowRule: (rules.match(/\\.window\\s*{([^}]*)}/) || [])[1]};""")
+            return [window, ...document.querySelectorAll('.key')];""")
         self.assertEqual(len(seen["select"]), 1 + len(EXPECTED.keys))
         for name, value in seen["select"]:
             self.assertEqual(value, "none", f"{name}'s text cannot be selected")
         for name, value in seen["touch"]:
             self.assertEqual(value, "manipulation", f"a tap on {name} is a click at once, a double tap no zoom")
-        self.assertEqual(seen["display"], [["T1", "text"]])
+        self.assertEqual(self.touch_styles("return [document.getElementById('T1')]")["select"], [["T1", "text"]])
         self.assertFalse(seen["callout"], "an engine here reads -webkit-touch-callout: read its computed value")
-        self.assertIsNotNone(seen["windowRule"], "the stylesheet has a rule of the window's own")
-        self.assertIn("-webkit-touch-callout: none;", seen["windowRule"])
+        self.assertIn(".window", seen["calloutless"], "a long press on the window opens no callout")
+
+    # A box is pressed as the window is: its text cannot be selected, nor a tap on it zoom. The
+    # box's user-select and touch-action hold for all inside it.
+    def test_a_box_takes_a_long_press_and_a_double_tap_as_the_window_does(self):
+        self.page.choose("Ab")
+        seen = self.touch_styles("return [document.querySelector('dialog[open]')]")
+        self.assertEqual(seen["select"][0][1], "none", "a box's text cannot be selected")
+        self.assertEqual(seen["touch"][0][1], "manipulation", "a tap on a box is a click at once, a double tap no zoom")
+        self.assertIn("dialog.box", seen["calloutless"], "a long press on a box opens no callout")
+
+    def touch_styles(self, elements):
+        """Of the elements the script gives: user-select and touch-action as computed, each with
+        the element's id or class; whether the engine parses -webkit-touch-callout; and the
+        selectors of the page's rules that set it to none."""
+        return self.page.js("""
+            const select = CSS.supports('user-select', 'none') ? 'user-select' : '-webkit-user-select';
+            const elements = (() => { %s })();
+            const styles = (property) =>
+              elements.map((e) => [e.id || e.className, getComputedStyle(e).getPropertyValue(property)]);
+            const rules = [...document.querySelectorAll('style')].map((style) => style.textContent).join('')
+              .replace(/\\/\\*[^]*?\\*\\//g, '');
+            return {select: styles(select), touch: styles('touch-action'),
+                    callout: CSS.supports('-webkit-touch-callout', 'none'),
+                    calloutless: [...rules.matchAll(/([^{}]*){([^}]*)}/g)]
+                      .filter((rule) => rule[2].includes('-webkit-touch-callout: none;'))
+                      .flatMap((rule) => rule[1].split(',').map((selector) => selector.trim()))};""" % elements)
 
     # The selection a long press would start, started by the mouse: a drag from the window's edge
     # across the keys selects no caption.
