@@ -43,10 +43,6 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # What the page reports to the benchmark, evaluated before each document's own scripts.
 PROBE = """
 window.__bench = {};
-new PerformanceObserver((list) => {
-  for (const entry of list.getEntries())
-    if (entry.name === 'first-contentful-paint') window.__bench.fcp = entry.startTime;
-}).observe({type: 'paint', buffered: true});
 document.addEventListener('DOMContentLoaded', function ready() {
   if (!document.querySelector('script#calc-loader')) window.__bench.ready = performance.now();
   else if (window.form1) window.form1.idle().then(() => { window.__bench.ready = performance.now(); });
@@ -119,8 +115,8 @@ def start_up(url, profile):
     driver = browser(profile)
     try:
         driver.get(url)
-        wait_for(driver, "window.__bench.fcp !== undefined && window.__bench.ready !== undefined")
-        return driver.execute_script("return [window.__bench.fcp, window.__bench.ready]")
+        wait_for(driver, "window.__bench.ready !== undefined")
+        return driver.execute_script("return window.__bench.ready")
     finally:
         driver.quit()
 
@@ -186,7 +182,7 @@ def main():
         for run in range(runs):
             for name, url in pages.items():
                 startup[name].append(start_up(url, os.path.join(work, f"{name}-{run}")))
-        page, floor = (statistics.median(times[1] for times in startup[name]) for name in ("page", "floor"))
+        page, floor = (statistics.median(startup[name]) for name in ("page", "floor"))
         print(f"chromium: start-up to keys answering: page {page:.1f} ms, floor {floor:.1f} ms, {page / floor:.2f}x")
 
         latency = {name: clicks(url, os.path.join(work, f"{name}-clicks"), runs * 2) for name, url in pages.items()}
