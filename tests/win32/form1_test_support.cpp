@@ -142,20 +142,18 @@ Heard HeardOf(HWND control) {
 // Hands every annotation to the platform's service and keeps it.
 class RecordingSystem::Recorder final : public ui::win32::Annotations {
 public:
-    explicit Recorder(RecordingSystem& system) : system_(system) { system_.platformResult_ = &result_; }
-    ~Recorder() override { system_.platformResult_ = nullptr; }
+    explicit Recorder(RecordingSystem& system) : system_(system) { system_.platform_ = &platform_; }
+    ~Recorder() override { system_.platform_ = nullptr; }
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
 
     void setName(HWND control, std::u16string_view name) override {
         system_.annotated_[control].name = name;
         platform_.setName(control, name);
-        result_ = platform_.result();
     }
     void setOffScreen(HWND control, bool offScreen) override {
         system_.annotated_[control].offScreen = offScreen;
         platform_.setOffScreen(control, offScreen);
-        result_ = platform_.result();
     }
     void clear(HWND control) override {
         system_.annotated_.erase(control);
@@ -165,7 +163,6 @@ public:
 private:
     RecordingSystem& system_;
     ui::win32::Accessibility platform_;
-    HRESULT result_ = S_OK;
 };
 
 void RecordingSystem::beep() {

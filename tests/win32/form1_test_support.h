@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/recording_messages.h"
+#include "ui/win32/accessibility.h"
 #include "ui/win32/form1.h"
 #include "ui/win32/form1_system.h"
 
@@ -71,7 +72,7 @@ public:
     std::optional<Annotated> annotated(HWND control) const;
     // Whether the platform's service took every annotation, so that a screen reader reads
     // them back (not Wine 8's, which answers E_NOTIMPL). Also while none was made yet.
-    bool platformKeepsAnnotations() const { return platformResult_ == nullptr || *platformResult_ == S_OK; }
+    bool platformKeepsAnnotations() const { return platform_ == nullptr || platform_->result() == S_OK; }
     int paintsBegun() const { return paintsBegun_; }
     int paintsEnded() const { return paintsEnded_; }
 
@@ -83,7 +84,7 @@ private:
     bool timerRunning_ = false;
     int annotationsMade_ = 0;
     std::map<HWND, Annotated> annotated_;
-    const HRESULT* platformResult_ = nullptr;
+    const ui::win32::Accessibility* platform_ = nullptr;
     int paintsBegun_ = 0;
     int paintsEnded_ = 0;
 };
