@@ -137,9 +137,11 @@ public:
                         backwards ? Qt::ShiftModifier : Qt::NoModifier);
     }
     void pressFocused(FocusedKey key) override {
-        QTest::keyClick(QApplication::focusWidget(), key == FocusedKey::Space   ? Qt::Key_Space
-                                                     : key == FocusedKey::Enter ? Qt::Key_Return
-                                                                                : Qt::Key_Escape);
+        switch (key) {
+        case FocusedKey::Space: return QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        case FocusedKey::Enter: return QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        case FocusedKey::Escape: return QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
     }
 
 private:

@@ -29,10 +29,7 @@ TEST(Form1Menus, EachItemShowsItsShortcutAfterATab) {
     StartedForm1 form;
     const auto text = [&form](std::string_view name) {
         const auto row = std::ranges::find(ui::kMenuEntries, name, &ui::MenuEntry::name) - ui::kMenuEntries.begin();
-        wchar_t read[64] = L"";
-        GetMenuStringW(GetMenu(form.window()), ui::win32::MenuId(static_cast<std::size_t>(row)), read,
-                       static_cast<int>(std::size(read)), MF_BYCOMMAND);
-        return std::u16string(read, read + std::wcslen(read));
+        return form.menuText(static_cast<std::size_t>(row));
     };
     const auto withShortcut = [](std::u16string_view caption, std::u16string_view shortcut) {
         return std::u16string(caption) + u"\t" + std::u16string(shortcut);

@@ -268,12 +268,16 @@ void StartedForm1::type(wchar_t character) const { SendMessageW(t1(), WM_CHAR, c
 
 void StartedForm1::tick() const { SendMessageW(window_, WM_TIMER, ui::win32::kTimer1Id, 0); }
 
-std::u16string StartedForm1::menuCaption(std::size_t row) const {
+std::u16string StartedForm1::menuText(std::size_t row) const {
     const MenuPlace place = PlaceOf(window_, row);
     wchar_t text[128] = L"";
     GetMenuStringW(place.menu, place.item, text, static_cast<int>(std::size(text)), place.by);
-    const std::wstring_view caption(text);
-    return std::u16string(ui::win32::U16(caption.substr(0, caption.find(L'\t'))));
+    return std::u16string(ui::win32::U16(text));
+}
+
+std::u16string StartedForm1::menuCaption(std::size_t row) const {
+    const std::u16string text = menuText(row);
+    return text.substr(0, text.find(u'\t'));
 }
 
 bool StartedForm1::menuChecked(std::size_t row) const {

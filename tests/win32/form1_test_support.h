@@ -122,6 +122,8 @@ public:
     void type(wchar_t character) const;
     void tick() const;
 
+    // A menu row's text as the menu holds it, its shortcut after a tab; the caption before it.
+    std::u16string menuText(std::size_t row) const;
     std::u16string menuCaption(std::size_t row) const;
     bool menuChecked(std::size_t row) const;
     bool menuEnabled(std::size_t row) const;

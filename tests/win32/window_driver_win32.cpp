@@ -192,7 +192,11 @@ public:
     void setFocus(std::string_view name) override { SetFocus(control(name)); }
     void tab(bool backwards) override { form_.pressKey(VK_TAB, backwards ? VK_SHIFT : 0); }
     void pressFocused(FocusedKey key) override {
-        form_.pressKey(key == FocusedKey::Space ? VK_SPACE : key == FocusedKey::Enter ? VK_RETURN : VK_ESCAPE);
+        switch (key) {
+        case FocusedKey::Space: return form_.pressKey(VK_SPACE);
+        case FocusedKey::Enter: return form_.pressKey(VK_RETURN);
+        case FocusedKey::Escape: return form_.pressKey(VK_ESCAPE);
+        }
     }
 
 private:
