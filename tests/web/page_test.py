@@ -232,9 +232,10 @@ class Page:
         self.cdp("Accessibility.enable")
         return self.cdp("Accessibility.getFullAXTree")["nodes"]
 
-    def element(self, name):
-        """An element, clicked and read as WebDriver's are."""
-        return Element(self, name)
+    def divide_by_zero(self):
+        """8 / 0 *, clicked: the operator key's division message opens."""
+        for key in ("Command5", "Command7", "Command19", "Command12"):
+            self.click(key)
 
     def screenshot(self):
         """The page as shown, a PNG in base64, once what came before it has been painted: WebKitGTK
@@ -248,17 +249,6 @@ class Page:
         if not hasattr(self.browser, "cdp"):
             raise unittest.SkipTest("needs Chromium's DevTools protocol")
         return self.browser.cdp(command, params)
-
-
-class Element:
-    def __init__(self, page, name):
-        self.page, self.name = page, name
-
-    def click(self):
-        self.page.browser.click(self.name)
-
-    def get_attribute(self, attribute):
-        return self.page.attribute(self.name, attribute)
 
 
 def skipped_where(skip, reason):
@@ -549,7 +539,7 @@ class Menus(PageTest):
         left, right, down, up, enter = "ArrowLeft", "ArrowRight", "ArrowDown", "ArrowUp", "Enter"
 
         def checked(name):
-            return self.page.element(name).get_attribute("aria-checked") == "true"
+            return self.page.attribute(name, "aria-checked") == "true"
         effects = {
             "Sci": lambda: checked("Sci"),
             "standard": lambda: checked("standard") and not checked("Sci"),
@@ -640,8 +630,7 @@ class MessageBoxes(PageTest):
 
     def test_persian_message_is_marked(self):
         self.page.choose("Lang")
-        for key in ("Command5", "Command7", "Command19", "Command12"):
-            self.page.click(key)
+        self.page.divide_by_zero()
         box = self.page.open_box()
         self.assertEqual((box["text"], box["lang"], box["dir"]),
                          (EXPECTED.div_messages[Expected.PERSIAN], EXPECTED.language_tags[Expected.PERSIAN], "rtl"))
@@ -655,12 +644,8 @@ class MessageBoxes(PageTest):
 
     # Over the window, as a desktop box is over its owner, in both views.
     def test_boxes_centred_over_the_window(self):
-        def division():
-            for key in ("Command5", "Command7", "Command19", "Command12"):
-                self.page.element(key).click()
-                self.page.settle()
         for view in ("standard", "Sci"):
-            for name, opens in (("division", division), ("Color", lambda: self.page.choose("Color"))):
+            for name, opens in (("division", self.page.divide_by_zero), ("Color", lambda: self.page.choose("Color"))):
                 with self.subTest(f"{name} in {view}"):
                     self.page.load()
                     self.page.choose(view)
@@ -978,12 +963,8 @@ class Accessibility(PageTest):
         self.assertIn(("Font", True), [(n, p.get("disabled")) for n, _, p in nodes.get("menuitem", [])])
 
     def test_every_box_is_named_by_its_title(self):
-        def division():
-            for key in ("Command5", "Command7", "Command19", "Command12"):
-                self.page.element(key).click()
-                self.page.settle()
         for opens, name in ((lambda: self.page.choose("Ab"), EXPECTED.about_title),
-                            (division, EXPECTED.operator_div_title),
+                            (self.page.divide_by_zero, EXPECTED.operator_div_title),
                             (lambda: self.page.choose("Color"), "Color")):
             with self.subTest(name):
                 self.page.load()
