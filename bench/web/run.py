@@ -27,8 +27,6 @@ import sys
 import tempfile
 import threading
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
 import browsers  # noqa: E402
@@ -72,21 +70,14 @@ def page_weight(site):
     return total
 
 
-def browser(profile):
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-                 "--disable-component-update", "--disable-sync", "--window-size=800,600",
-                 f"--user-data-dir={profile}"):
-        options.add_argument(flag)
-    if os.geteuid() == 0:
-        options.add_argument("--no-sandbox")
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-    driver.execute_cdp_cmd("Network.enable", {})
-    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
-    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": PROBE})
-    driver.set_script_timeout(30)
-    return driver
+def browser():
+    """The tests' Chromium, in a profile of its own, with the HTTP cache off and the probe set."""
+    chromium = browsers.Chromium()
+    chromium.cdp("Network.enable")
+    chromium.cdp("Network.setCacheDisabled", {"cacheDisabled": True})
+    chromium.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": PROBE})
+    chromium.driver.set_script_timeout(30)
+    return chromium
 
 
 def wait_for(driver, condition):
@@ -111,18 +102,20 @@ def first_paint(engine, url):
         browser.quit()
 
 
-def start_up(url, profile):
-    driver = browser(profile)
+def start_up(url):
+    chromium = browser()
+    driver = chromium.driver
     try:
         driver.get(url)
         wait_for(driver, "window.__bench.ready !== undefined")
         return driver.execute_script("return window.__bench.ready")
     finally:
-        driver.quit()
+        chromium.quit()
 
 
-def clicks(url, profile, count):
-    driver = browser(profile)
+def clicks(url, count):
+    chromium = browser()
+    driver = chromium.driver
     try:
         driver.get(url)
         wait_for(driver, "document.getElementById('Command34') && (!window.form1 || document.activeElement.id)")
@@ -138,7 +131,7 @@ def clicks(url, profile, count):
             times.append(driver.execute_script("return window.__bench.painted - window.__bench.clicked"))
         return times
     finally:
-        driver.quit()
+        chromium.quit()
 
 
 def main():
@@ -179,13 +172,13 @@ def main():
             return
 
         startup = {name: [] for name in pages}
-        for run in range(runs):
+        for _ in range(runs):
             for name, url in pages.items():
-                startup[name].append(start_up(url, os.path.join(work, f"{name}-{run}")))
+                startup[name].append(start_up(url))
         page, floor = (statistics.median(startup[name]) for name in ("page", "floor"))
         print(f"chromium: start-up to keys answering: page {page:.1f} ms, floor {floor:.1f} ms, {page / floor:.2f}x")
 
-        latency = {name: clicks(url, os.path.join(work, f"{name}-clicks"), runs * 2) for name, url in pages.items()}
+        latency = {name: clicks(url, runs * 2) for name, url in pages.items()}
         page, floor = (statistics.median(latency[name]) for name in ("page", "floor"))
         print(f"chromium: click to display painted: page {page:.1f} ms, floor {floor:.1f} ms, {page / floor:.2f}x")
         server.shutdown()
