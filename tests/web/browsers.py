@@ -38,6 +38,19 @@ class Unsupported(Exception):
     """What an engine cannot be made to do from outside, with the reason."""
 
 
+def x_server():
+    """An Xvfb on a free display, and the environment of a program that shows its windows there."""
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{WIDTH}x{HEIGHT}x24",
+                             "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as displays:
+        display = displays.readline().strip()
+    env = dict(os.environ, DISPLAY=f":{display}")
+    env.pop("WAYLAND_DISPLAY", None)
+    return xvfb, env
+
+
 class WebDriverBrowser:
     """Chromium and WebKitGTK: WebDriver through Selenium."""
 
@@ -118,14 +131,7 @@ class WebKitGTK(WebDriverBrowser):
     BROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
     def __init__(self):
-        read, write = os.pipe()
-        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{WIDTH}x{HEIGHT}x24",
-                                      "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as displays:
-            display = displays.readline().strip()
-        env = dict(os.environ, DISPLAY=f":{display}")
-        env.pop("WAYLAND_DISPLAY", None)
+        self.xvfb, env = x_server()
         options = webdriver.WebKitGTKOptions()
         options.binary_location = self.BROWSER
         options.add_argument("--automation")
@@ -209,6 +215,51 @@ class Firefox:
         finally:
             self.bridge.stdin.close()
             self.bridge.wait()
+
+
+class WebKitGTKView:
+    """WebKitGTK as a browser embeds it, with an HTTP cache in a profile of its own, which the
+    sessions of WebKitWebDriver keep none of: a WebView (webkitgtk_view.py, on Debian's GObject
+    bindings) under an Xvfb of its own. It opens a page and runs scripts in it, nothing more."""
+    name = "webkitgtk"
+
+    def __init__(self):
+        self.profile = tempfile.TemporaryDirectory()
+        self.xvfb, env = x_server()
+        self.view = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "webkitgtk_view.py"), self.profile.name],
+                                     env=env, text=True, stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        self.sent = 0
+
+    def ask(self, what, *args):
+        self.sent += 1
+        self.view.stdin.write(json.dumps({"id": self.sent, "do": what, "args": args}) + "\n")
+        self.view.stdin.flush()
+        line = self.view.stdout.readline()
+        if not line:
+            raise RuntimeError(f"the WebKitGTK view ended (exit status {self.view.wait()})")
+        answer = json.loads(line)
+        if "error" in answer:
+            raise RuntimeError(f"WebKitGTK, {what}: {answer['error']}")
+        return answer.get("value")
+
+    def open(self, url):
+        self.ask("open", url)
+
+    def js(self, script, *args):
+        return self.ask("js", script, args)
+
+    def run(self, script, *args):
+        return self.ask("run", script, args)
+
+    def quit(self):
+        try:
+            self.ask("quit")
+        finally:
+            self.view.stdin.close()
+            self.view.wait()
+            self.xvfb.terminate()
+            self.xvfb.wait()
+            self.profile.cleanup()
 
 
 def launch(engine):

@@ -111,13 +111,14 @@ class Server(http.server.ThreadingHTTPServer):
 
 # --- The page's driver: the browser, the server, and the page's events awaited.
 class Page:
-    def __init__(self, handler=None):
-        """handler: the server's request handler; the page's folder served as serve-web does by default."""
+    def __init__(self, handler=None, browser=None):
+        """handler: the server's request handler; the page's folder served as serve-web does by default.
+        browser: what starts the browser; the engine under test through its driver by default."""
         self.server = Server(("127.0.0.1", 0), handler or functools.partial(Handler, directory=ARGS.site))
         self.server.answered = []  # (path, status) of every request, in order
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
-        self.browser = browsers.launch(ARGS.engine)
+        self.browser = browser() if browser else browsers.launch(ARGS.engine)
         self.serving = True
 
     def close(self):
@@ -1145,20 +1146,21 @@ class NextBuild(Handler):
         return None
 
 
-class Offline(PageTest):
-    """The first visit in a fresh profile: what it downloads, and the calculator with no network after it;
-    then the next build."""
+class FirstVisit(PageTest):
+    """The first visit in a fresh profile, with a browser and a server of its own for each test, which
+    the service worker has taken over; the server's log tells what it downloaded."""
+    browser = None  # what starts the browser: the engine under test through its driver
 
     @classmethod
     def setUpClass(cls):
-        pass  # each test has a browser, a profile and a server of its own
+        pass
 
     @classmethod
     def tearDownClass(cls):
         pass
 
     def setUp(self):
-        self.page = Page(functools.partial(NextBuild, directory=ARGS.site))
+        self.page = Page(functools.partial(NextBuild, directory=ARGS.site), self.browser)
         self.page.server.next_build = None
         self.addCleanup(self.page.close)
         super().setUp()
@@ -1176,12 +1178,17 @@ class Offline(PageTest):
         self.assertIn("/calc.wasm", requests)
         return {path: count for path, count in requests.items() if count > 1 and files(path)}
 
+
+class Offline(FirstVisit):
+    """What the first visit downloads, and the calculator with no network after it; then the next build."""
+
     def test_each_file_is_downloaded_once(self):
         self.assertEqual(self.downloaded_more_than_once(lambda path: path not in self.LOADED_BY_THE_ENGINE), {})
 
     @failing_in("webkitgtk", "MiniBrowser under WebKitWebDriver keeps no HTTP cache (not even the page's own "
                              "fetches find there a file it has just loaded), so its worker downloads again "
-                             "the files that the engine has loaded for the page")
+                             "the files that the engine has loaded for the page; HttpCache shows WebKitGTK "
+                             "with the cache that a browser gives it")
     def test_each_file_the_engine_loads_is_downloaded_once(self):
         self.assertEqual(self.downloaded_more_than_once(lambda path: path in self.LOADED_BY_THE_ENGINE), {})
 
@@ -1222,6 +1229,16 @@ class Offline(PageTest):
                 self.assertEqual(self.page.display(), "2")
 
 
+@only_in("webkitgtk",
+         "WebKitGTK as a browser embeds it, with the HTTP cache that WebKitWebDriver's sessions keep none of")
+class HttpCache(FirstVisit):
+    """The first visit in WebKitGTK with an HTTP cache (browsers.WebKitGTKView), as in a user's browser."""
+    browser = browsers.WebKitGTKView
+
+    def test_each_file_is_downloaded_once(self):
+        self.assertEqual(self.downloaded_more_than_once(lambda path: True), {})
+
+
 class Sound(PageTest):
     def test_the_beep_can_sound_from_the_first_click(self):
         # The page's audio, as it is made: its state, and whether it was asked to resume inside the
@@ -1258,8 +1275,8 @@ def main():
         with open(ARGS.axe, encoding="utf-8") as file:
             AXE = file.read()
     if ARGS.groups:
-        print("\n".join(name for name, value in globals().items()
-                        if isinstance(value, type) and issubclass(value, PageTest) and value is not PageTest))
+        groups = (value for value in globals().values() if isinstance(value, type) and issubclass(value, PageTest))
+        print("\n".join(group.__name__ for group in groups if group not in (PageTest, FirstVisit)))
         return
     global EXPECTED
     EXPECTED = Expected(ARGS.expected)
