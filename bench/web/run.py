@@ -9,17 +9,22 @@
   (first-contentful-paint: the page shows nothing before its window), beside floor.html, the same
   window written by hand in HTML with its style inline and one line of script. Each run is a first
   visit, in a browser and profile of its own.
+- In Chromium on a slow network (DevTools' emulation, SLOW_NETWORK): from navigation to the paint
+  of the window's text, which comes with the font, beside the floor's.
 - In Chromium, where a script can be set before the page's own: from navigation to the keys
   answering (the page's program started, the floor's script run); and click to display, from a
   key's click event to the frame that paints the display's new text, beside the floor's digit
   key, clicked through DevTools as a mouse does.
 Runs alternate between the page and its floor, each first in every other pair; the figures are
-medians, and for first paint the means too.
+medians, and for the paints the means too, with the 95% interval of their ratio from the pairs
+resampled (a bootstrap): how far another series of as many runs may take it.
 """
 import functools
 import gzip
 import http.server
 import os
+import random
+import re
 import runpy
 import shutil
 import statistics
@@ -37,6 +42,9 @@ Handler = runpy.run_path(os.path.join(os.path.dirname(os.path.abspath(__file__))
                          run_name="serve_web")["Handler"]
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+RESAMPLES = 4000  # for each interval
+# A slow mobile network, as DevTools emulates one: 150 ms a round trip, 1.6 Mbit/s down.
+SLOW_NETWORK = {"offline": False, "latency": 150, "downloadThroughput": 1.6e6 / 8, "uploadThroughput": 750e3 / 8}
 
 # What the page reports to the benchmark, evaluated before each document's own scripts.
 PROBE = """
@@ -80,6 +88,37 @@ def browser():
     return chromium
 
 
+def alternating(pages, runs, visit):
+    """visit(url) for the page and its floor in turn, each first in every other pair, so that
+    neither gains from its place: the figures of each, by name."""
+    figures = {name: [] for name in pages}
+    for run in range(runs):
+        for name, url in list(pages.items())[::1 if run % 2 == 0 else -1]:
+            figures[name].append(visit(url))
+    return figures
+
+
+def compared(paints):
+    """The page's paints against the floor's: medians, the same within the steps in which an engine
+    reports paints (4 ms in Chromium: a plain median moves by a whole step), and means, with the
+    95% interval of the ratio of the means from the pairs of runs resampled."""
+    values = sorted(set(round(paint, 1) for name in paints for paint in paints[name]))
+    step = min((later - earlier for earlier, later in zip(values, values[1:])), default=1)
+    figures = []
+    for average, what in ((statistics.median, "medians"),
+                          (functools.partial(statistics.median_grouped, interval=step), f"in {step:g} ms steps")):
+        page, floor = average(paints["page"]), average(paints["floor"])
+        figures.append(f"{what} {page:.1f} / {floor:.1f} ms, {page / floor:.2f}x")
+    pairs = list(zip(paints["page"], paints["floor"]))
+    draw = random.Random(0)
+    ratios = sorted(statistics.mean([page for page, _ in sample]) / statistics.mean([floor for _, floor in sample])
+                    for sample in (draw.choices(pairs, k=len(pairs)) for _ in range(RESAMPLES)))
+    page, floor = statistics.mean(paints["page"]), statistics.mean(paints["floor"])
+    figures.append(f"means {page:.1f} / {floor:.1f} ms, {page / floor:.2f}x"
+                   f" (95%: {ratios[RESAMPLES // 40]:.2f}x to {ratios[RESAMPLES - 1 - RESAMPLES // 40]:.2f}x)")
+    return "; ".join(figures)
+
+
 def wait_for(driver, condition):
     return driver.execute_async_script(f"""
         const done = arguments[0];
@@ -100,6 +139,24 @@ def first_paint(engine, url):
             poll();""")
     finally:
         browser.quit()
+
+
+def text_on_a_slow_network(url):
+    """A first visit in Chromium on a slow network: navigation to the paint of the window's text,
+    which waits for the font (its first contentful paint may be the title bar's icon alone), in ms:
+    the first largest-contentful-paint of text."""
+    chromium = browsers.Chromium()
+    try:
+        chromium.cdp("Network.enable")
+        chromium.cdp("Network.emulateNetworkConditions", SLOW_NETWORK)
+        chromium.open(url)
+        return chromium.run("""const done = arguments[0];
+            new PerformanceObserver((list) => {
+              const text = list.getEntries().find((paint) => !paint.url);
+              if (text) done(text.startTime);
+            }).observe({type: 'largest-contentful-paint', buffered: true});""")
+    finally:
+        chromium.quit()
 
 
 def start_up(url):
@@ -146,6 +203,10 @@ def main():
             floor = file.read()
         with open(os.path.join(site, "style.css"), encoding="utf-8") as file:
             floor = floor.replace('<link rel="stylesheet" href="style.css">', f"<style>\n{file.read()}</style>")
+        # Its caption and title the page's, whose Persian text costs more to lay out than a Latin one.
+        with open(os.path.join(site, "index.html"), encoding="utf-8") as file:
+            caption = re.search(r"<title>(.*?)</title>", file.read()).group(1)
+        floor = floor.replace(">Floor<", f">{caption}<")
         with open(os.path.join(served, "floor.html"), "w", encoding="utf-8") as file:
             file.write(floor)
         server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=served))
@@ -156,25 +217,16 @@ def main():
         print(f"page weight: {page_weight(site) / 1000:.1f} kB gzip-compressed, the font included")
 
         for engine in engines:
-            paints = {name: [] for name in pages}
-            for run in range(runs):
-                # Each goes first in every other pair, so that neither gains from its place.
-                for name, url in list(pages.items())[::1 if run % 2 == 0 else -1]:
-                    paints[name].append(first_paint(engine, url))
-            page, floor = (statistics.median(paints[name]) for name in ("page", "floor"))
-            # Paints come in steps of a frame, which move a median by a whole step; a mean
-            # resolves less than a step once there are enough runs.
-            page_mean, floor_mean = (statistics.mean(paints[name]) for name in ("page", "floor"))
-            print(f"{engine}: start-up to first paint: page {page:.1f} ms, floor {floor:.1f} ms, {page / floor:.2f}x"
-                  f" (means {page_mean:.1f} and {floor_mean:.1f} ms, {page_mean / floor_mean:.2f}x)")
+            paints = alternating(pages, runs, functools.partial(first_paint, engine))
+            print(f"{engine}: start-up to first paint, page / floor: {compared(paints)}")
         if "chromium" not in engines:
             server.shutdown()
             return
 
-        startup = {name: [] for name in pages}
-        for _ in range(runs):
-            for name, url in pages.items():
-                startup[name].append(start_up(url))
+        text = alternating(pages, runs, text_on_a_slow_network)
+        print(f"chromium, slow network: start-up to the window's text painted, page / floor: {compared(text)}")
+
+        startup = alternating(pages, runs, start_up)
         page, floor = (statistics.median(startup[name]) for name in ("page", "floor"))
         print(f"chromium: start-up to keys answering: page {page:.1f} ms, floor {floor:.1f} ms, {page / floor:.2f}x")
 

@@ -1083,6 +1083,14 @@ class Lifecycle(PageTest):
             release.set()
             page.close()
 
+    def test_the_program_is_fetched_once_the_page_has_loaded(self):
+        # Before, it took its share of a slow line from the font that the window's text waits for.
+        fetched = self.page.js("""const loaded = performance.getEntriesByType('navigation')[0].loadEventEnd;
+            return performance.getEntriesByType('resource')
+                .filter((file) => /\\/calc\\.(js|wasm)$/.test(file.name))
+                .map((file) => [new URL(file.name).pathname, file.startTime >= loaded]);""")
+        self.assertEqual(sorted(fetched), [["/calc.js", True], ["/calc.wasm", True]])
+
     def test_exit_ends_and_reload_starts_again(self):
         self.page.click("Command15")
         self.page.choose("ExitItem")
