@@ -158,13 +158,13 @@ class WebKitGTK(WebDriverBrowser):
             self.xvfb.wait()
 
 
-class Firefox:
-    """Firefox ESR through firefox_bridge.mjs: puppeteer-core over WebDriver BiDi."""
-    name = "firefox"
+class Bridge:
+    """A browser behind a program of ours, spoken to one request a line on its standard input,
+    {"id", "do", "args"}, and answering one a line on its standard output, {"id", "value"} or
+    {"id", "error"}."""
 
-    def __init__(self):
-        self.bridge = subprocess.Popen(["node", os.path.join(HERE, "firefox_bridge.mjs")], cwd=HERE, text=True,
-                                       stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+    def __init__(self, command, **options):
+        self.bridge = subprocess.Popen(command, text=True, stdin=subprocess.PIPE, stdout=subprocess.PIPE, **options)
         self.sent = 0
 
     def ask(self, what, *args):
@@ -173,23 +173,38 @@ class Firefox:
         self.bridge.stdin.flush()
         line = self.bridge.stdout.readline()
         if not line:
-            raise RuntimeError(f"the Firefox bridge ended (exit status {self.bridge.wait()})")
+            raise RuntimeError(f"the {self.name} bridge ended (exit status {self.bridge.wait()})")
         answer = json.loads(line)
         if "error" in answer:
-            raise RuntimeError(f"Firefox, {what}: {answer['error']}")
-        return answer["value"]
+            raise RuntimeError(f"{self.name}, {what}: {answer['error']}")
+        return answer.get("value")
 
     def open(self, url):
         self.ask("open", url)
-
-    def reload(self):
-        self.ask("reload")
 
     def js(self, script, *args):
         return self.ask("js", script, args)
 
     def run(self, script, *args):
         return self.ask("run", script, args)
+
+    def quit(self):
+        try:
+            self.ask("quit")
+        finally:
+            self.bridge.stdin.close()
+            self.bridge.wait()
+
+
+class Firefox(Bridge):
+    """Firefox ESR through firefox_bridge.mjs: puppeteer-core over WebDriver BiDi."""
+    name = "firefox"
+
+    def __init__(self):
+        super().__init__(["node", os.path.join(HERE, "firefox_bridge.mjs")], cwd=HERE)
+
+    def reload(self):
+        self.ask("reload")
 
     def click(self, element_id):
         self.ask("click", element_id)
@@ -209,15 +224,8 @@ class Firefox:
     def forget_http_cache(self):
         self.ask("bypassHttpCache")
 
-    def quit(self):
-        try:
-            self.ask("quit")
-        finally:
-            self.bridge.stdin.close()
-            self.bridge.wait()
 
-
-class WebKitGTKView:
+class WebKitGTKView(Bridge):
     """WebKitGTK as a browser embeds it, with an HTTP cache in a profile of its own, which the
     sessions of WebKitWebDriver keep none of: a WebView (webkitgtk_view.py, on Debian's GObject
     bindings) under an Xvfb of its own. It opens a page and runs scripts in it, nothing more."""
@@ -226,37 +234,12 @@ class WebKitGTKView:
     def __init__(self):
         self.profile = tempfile.TemporaryDirectory()
         self.xvfb, env = x_server()
-        self.view = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "webkitgtk_view.py"), self.profile.name],
-                                     env=env, text=True, stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-        self.sent = 0
-
-    def ask(self, what, *args):
-        self.sent += 1
-        self.view.stdin.write(json.dumps({"id": self.sent, "do": what, "args": args}) + "\n")
-        self.view.stdin.flush()
-        line = self.view.stdout.readline()
-        if not line:
-            raise RuntimeError(f"the WebKitGTK view ended (exit status {self.view.wait()})")
-        answer = json.loads(line)
-        if "error" in answer:
-            raise RuntimeError(f"WebKitGTK, {what}: {answer['error']}")
-        return answer.get("value")
-
-    def open(self, url):
-        self.ask("open", url)
-
-    def js(self, script, *args):
-        return self.ask("js", script, args)
-
-    def run(self, script, *args):
-        return self.ask("run", script, args)
+        super().__init__(["/usr/bin/python3", os.path.join(HERE, "webkitgtk_view.py"), self.profile.name], env=env)
 
     def quit(self):
         try:
-            self.ask("quit")
+            super().quit()
         finally:
-            self.view.stdin.close()
-            self.view.wait()
             self.xvfb.terminate()
             self.xvfb.wait()
             self.profile.cleanup()
